@@ -1,0 +1,35 @@
+# Lays out the engine's settings folder beside the programs: the committed
+# catalogues and reference tables, plus the two official ISO 20022 schemas,
+# which are extracted from a Debian package and never committed.
+set(ZENTORIA_XSD_CACHE ${CMAKE_SOURCE_DIR}/.cache/xsd CACHE PATH "Where the extracted ISO 20022 schemas are kept")
+set(_xsds pain.008.001.02.xsd pain.001.001.03.xsd)
+
+foreach(_xsd IN LISTS _xsds)
+  if(NOT EXISTS ${ZENTORIA_XSD_CACHE}/${_xsd})
+    execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/extract-schemas.sh ${ZENTORIA_XSD_CACHE}
+                    RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+      message(WARNING "Could not extract the ISO 20022 schemas; XML verification will report a missing schema")
+    endif()
+    break()
+  endif()
+endforeach()
+
+file(GLOB _pub_data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/PUB/*)
+set(_pub_outputs)
+foreach(_src IN LISTS _pub_data)
+  get_filename_component(_name ${_src} NAME)
+  add_custom_command(OUTPUT ${ZENTORIA_PUB_DIR}${_name}
+                     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_src} ${ZENTORIA_PUB_DIR}${_name}
+                     DEPENDS ${_src} VERBATIM)
+  list(APPEND _pub_outputs ${ZENTORIA_PUB_DIR}${_name})
+endforeach()
+foreach(_xsd IN LISTS _xsds)
+  if(EXISTS ${ZENTORIA_XSD_CACHE}/${_xsd})
+    add_custom_command(OUTPUT ${ZENTORIA_PUB_DIR}${_xsd}
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZENTORIA_XSD_CACHE}/${_xsd} ${ZENTORIA_PUB_DIR}${_xsd}
+                       DEPENDS ${ZENTORIA_XSD_CACHE}/${_xsd} VERBATIM)
+    list(APPEND _pub_outputs ${ZENTORIA_PUB_DIR}${_xsd})
+  endif()
+endforeach()
+add_custom_target(zentoria_pub ALL DEPENDS ${_pub_outputs})

@@ -1,0 +1,4 @@
+// Reference tables of the settings folder, read once per verification.
+#pragma once
+
+struct tCacheReferencias {};

@@ -1,0 +1,34 @@
+#include "engine/reports/ListadoAvisos.h"
+
+#include <functional>
+
+#include "engine/entry/ContextoEjecucion.h"
+
+std::size_t tListaAvisos::tHashFila::operator()(std::size_t indice) const
+{
+    std::size_t h = 0;
+    for (const auto& campo : (*filas)[indice]) h = h * 1000003u ^ std::hash<std::string>{}(campo);
+    return h;
+}
+
+bool tListaAvisos::Anade(tFilaAviso fila)
+{
+    filas_.push_back(std::move(fila));
+    if (vistas_.insert(filas_.size() - 1).second) return true;
+    filas_.pop_back();
+    return false;
+}
+
+void tListaAvisos::Vacia()
+{
+    vistas_.clear();
+    filas_.clear();
+}
+
+void GuardaErrorEnListadoAvisos(tListaAvisos& ListaDeAvisos, const std::string& numError,
+                                const std::string& Descripcion, const std::string& NumLineaError,
+                                const std::string& TipoOrd, const std::string& tipoError)
+{
+    if (ListaDeAvisos.Anade({tipoError, numError, NumLineaError, Descripcion, TipoOrd}))
+        Contexto().gRemesaErronea = true;
+}
