@@ -1,0 +1,113 @@
+#include "desktop/verify/CopiaDeTrabajo.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <system_error>
+
+#include "desktop/verify/Hallazgos.h"
+#include "shared/Codificacion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBloqueCopia = 8192;
+
+// Writes all n bytes, going on after a partial write; false when it cannot.
+bool EscribeTodo(int fd, const char* datos, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t escritos = ::write(fd, datos, n);
+        if (escritos <= 0) return false;
+        datos += escritos;
+        n -= static_cast<std::size_t>(escritos);
+    }
+    return true;
+}
+
+int CopiaContenido(int fdOrigen, int fdDestino)
+{
+    std::array<char, kBloqueCopia> bloque{};
+    for (;;) {
+        const ssize_t leidos = ::read(fdOrigen, bloque.data(), bloque.size());
+        if (leidos < 0) return 3;
+        if (leidos == 0) return 0;
+        if (!EscribeTodo(fdDestino, bloque.data(), static_cast<std::size_t>(leidos))) return 2;
+    }
+}
+
+} // namespace
+
+int CopiaFichero(const std::string& origen, const std::string& destino)
+{
+    const int fdOrigen = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fdOrigen < 0) return 1;
+    const int fdDestino = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fdDestino < 0) {
+        ::close(fdOrigen);
+        return 1;
+    }
+    const int resultado = CopiaContenido(fdOrigen, fdDestino);
+    ::close(fdOrigen);
+    // A failed close of the written file can mean lost data.
+    if (::close(fdDestino) != 0 && resultado == 0) return 4;
+    return resultado;
+}
+
+std::string DevuelveNombreTrabajo(const std::string& nombreOriginal)
+{
+    // The engine takes its paths as UTF-16: a name in another encoding is read
+    // as Windows-1252 so that the path it is given names the copy.
+    std::string nombre = EsUtf8Valido(nombreOriginal) ? nombreOriginal : Cp1252AUtf8(nombreOriginal);
+    std::erase(nombre, ' ');
+    // "." and ".." are folders, not file names.
+    if (nombre.empty() || nombre == "." || nombre == "..") return "remesa";
+    return nombre;
+}
+
+tCarpetaTrabajo::tCarpetaTrabajo()
+{
+    std::string plantilla = (fs::temp_directory_path() / "zentoria-verify-XXXXXX").string();
+    if (::mkdtemp(plantilla.data()) == nullptr)
+        throw std::system_error(errno, std::generic_category(), "no se puede crear la carpeta temporal");
+    raiz = plantilla;
+    temp = raiz / "TEMP";
+    salida = raiz / "SALIDA";
+    fs::create_directory(temp);
+    fs::create_directory(salida);
+}
+
+tCarpetaTrabajo::~tCarpetaTrabajo()
+{
+    std::error_code ec;
+    fs::remove_all(raiz, ec);
+}
+
+fs::path BuscaInforme(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo, std::string_view sufijo)
+{
+    const std::string nombre = nombreTrabajo + std::string(sufijo);
+    for (const fs::path& dentro : {carpeta.temp, carpeta.salida}) {
+        std::error_code ec;
+        if (fs::is_regular_file(dentro / nombre, ec)) return dentro / nombre;
+    }
+    return {};
+}
+
+bool GuardaInformes(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo,
+                    const fs::path& carpetaInformes, const std::string& nombreOriginal)
+{
+    bool todoCopiado = true;
+    for (std::string_view sufijo : kSufijosInformes) {
+        const fs::path destino = carpetaInformes / (nombreOriginal + std::string(sufijo));
+        std::error_code ec;
+        fs::remove(destino, ec);
+        const fs::path informe = BuscaInforme(carpeta, nombreTrabajo, sufijo);
+        if (!informe.empty() && CopiaFichero(informe.string(), destino.string()) != 0) todoCopiado = false;
+    }
+    return todoCopiado;
+}

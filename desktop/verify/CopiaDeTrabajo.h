@@ -1,0 +1,50 @@
+// The private working copy a verification runs on, and the engine's report
+// files collected from it afterwards.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Copies a file in blocks of 8,192 bytes, opening the source read-only.
+// 0 on success; 1 when either file cannot be opened; 3 when a read fails;
+// 2 when a write writes fewer bytes than were read; 4 when the final close fails.
+int CopiaFichero(const std::string& origen, const std::string& destino);
+
+// The working copy's file name: the chosen name with every space removed,
+// in UTF-8. A name that would be left empty becomes "remesa".
+std::string DevuelveNombreTrabajo(const std::string& nombreOriginal);
+
+// Suffixes of the report files the engine and the report writer leave beside
+// the verified file: findings, summary, filter report, adjustment report, HTML.
+inline constexpr std::array<std::string_view, 5> kSufijosInformes{
+    ".txt", "(Dat).txt", "(Filtrado).txt", "(Ajuste).txt", ".html"};
+
+// A fresh private folder (mode 0700) under the system's temporary folder,
+// holding "TEMP/" for the working copy and "SALIDA/" for the engine's flat
+// output. They are siblings on purpose: the engine takes every sub-folder of
+// the verified file's folder for a part of a split file. Removed, with
+// everything in it, when the object goes.
+struct tCarpetaTrabajo {
+    tCarpetaTrabajo();
+    ~tCarpetaTrabajo();
+    tCarpetaTrabajo(const tCarpetaTrabajo&) = delete;
+    tCarpetaTrabajo& operator=(const tCarpetaTrabajo&) = delete;
+
+    std::filesystem::path raiz;
+    std::filesystem::path temp;   // working copies
+    std::filesystem::path salida; // output folder handed to the engine
+};
+
+// Path of the report with the given suffix for the working copy named
+// nombreTrabajo: beside the copy when it is there, else in the output folder;
+// empty when the engine wrote neither.
+std::filesystem::path BuscaInforme(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo,
+                                   std::string_view sufijo);
+
+// Removes from carpetaInformes the reports a previous run left under
+// nombreOriginal, then copies there every report of the working copy under
+// nombreOriginal followed by the report's suffix. False when a copy failed.
+bool GuardaInformes(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo,
+                    const std::filesystem::path& carpetaInformes, const std::string& nombreOriginal);

@@ -1,0 +1,141 @@
+#include "desktop/verify/Hallazgos.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+
+#include "shared/Codificacion.h"
+
+namespace {
+
+constexpr std::size_t kAnchoDescripcionPlana = 200;
+
+// Cuts texto at the next ";" (or its end) and returns the part before it.
+std::string_view SiguienteCampo(std::string_view& texto)
+{
+    const std::size_t fin = texto.find(';');
+    const std::string_view campo = texto.substr(0, fin);
+    texto = fin == std::string_view::npos ? std::string_view() : texto.substr(fin + 1);
+    return campo;
+}
+
+std::string_view SinBlancos(std::string_view texto)
+{
+    const std::size_t inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string_view::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+// Record and column numbers are written with "." as thousands separator.
+std::string NumeroSinSeparadores(std::string_view texto)
+{
+    std::string numero(SinBlancos(texto));
+    std::erase(numero, '.');
+    return numero;
+}
+
+// The kind of a line is told by its first character, as the window does.
+std::string SeveridadDeLinea(std::string_view linea)
+{
+    return !linea.empty() && linea.front() == 'E' ? "ERROR" : "AVISO";
+}
+
+// Byte length of the first n UTF-8 characters of texto, or npos when texto is shorter.
+std::size_t BytesDeCaracteres(std::string_view texto, std::size_t n)
+{
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (pos >= texto.size()) return std::string_view::npos;
+        LeeUtf8(texto, pos);
+    }
+    return pos;
+}
+
+uint64_t NumeroDeFila(const std::string& fila)
+{
+    uint64_t valor = 0;
+    const auto [fin, error] = std::from_chars(fila.data(), fila.data() + fila.size(), valor);
+    return error == std::errc() && fin == fila.data() + fila.size() ? valor : 0;
+}
+
+} // namespace
+
+bool EsUtf8Valido(std::string_view texto)
+{
+    std::size_t pos = 0;
+    while (pos < texto.size()) {
+        const std::size_t antes = pos;
+        // A malformed sequence decodes as U+FFFD but advances a single byte.
+        if (LeeUtf8(texto, pos) == 0xFFFD && pos - antes == 1) return false;
+    }
+    return true;
+}
+
+tHallazgo DevuelveHallazgoXml(std::string_view linea)
+{
+    tHallazgo hallazgo;
+    hallazgo.severidad = SeveridadDeLinea(linea);
+    SiguienteCampo(linea);
+    hallazgo.codigo = SinBlancos(SiguienteCampo(linea));
+    hallazgo.fila = NumeroSinSeparadores(SiguienteCampo(linea));
+    const std::size_t marcaBloque = linea.rfind(';');
+    hallazgo.descripcion = SinBlancos(linea.substr(0, marcaBloque));
+    if (hallazgo.fila.empty()) hallazgo.fila = "0";
+    return hallazgo;
+}
+
+tHallazgo DevuelveHallazgoPlano(std::string_view linea)
+{
+    tHallazgo hallazgo;
+    hallazgo.severidad = SeveridadDeLinea(linea);
+    SiguienteCampo(linea);
+    hallazgo.codigo = SinBlancos(SiguienteCampo(linea));
+    // The description has a fixed width, so a ";" inside it is not a separator.
+    const std::size_t ancho = BytesDeCaracteres(linea, kAnchoDescripcionPlana);
+    if (ancho != std::string_view::npos && ancho < linea.size() && linea[ancho] == ';') {
+        hallazgo.descripcion = SinBlancos(linea.substr(0, ancho));
+        linea.remove_prefix(ancho + 1);
+    } else {
+        hallazgo.descripcion = SinBlancos(SiguienteCampo(linea));
+    }
+    hallazgo.fila = NumeroSinSeparadores(SiguienteCampo(linea));
+    hallazgo.columna = NumeroSinSeparadores(SiguienteCampo(linea));
+    if (hallazgo.fila.empty()) hallazgo.fila = "0";
+    if (hallazgo.columna.empty()) hallazgo.columna = "0";
+    return hallazgo;
+}
+
+tFicheroHallazgos LeeFicheroHallazgos(const std::string& ruta, bool esXml)
+{
+    tFicheroHallazgos resultado;
+    std::ifstream entrada(ruta, std::ios::binary);
+    if (!entrada) return resultado;
+    resultado.existe = true;
+    std::string linea;
+    while (std::getline(entrada, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (linea.empty()) continue;
+        if (!EsUtf8Valido(linea)) linea = Cp1252AUtf8(linea);
+        resultado.hallazgos.push_back(esXml ? DevuelveHallazgoXml(linea) : DevuelveHallazgoPlano(linea));
+    }
+    return resultado;
+}
+
+void OrdenaHallazgos(std::vector<tHallazgo>& hallazgos)
+{
+    std::stable_sort(hallazgos.begin(), hallazgos.end(), [](const tHallazgo& a, const tHallazgo& b) {
+        return NumeroDeFila(a.fila) < NumeroDeFila(b.fila);
+    });
+}
+
+int DevuelveTipoHallazgos(const tFicheroHallazgos& hallazgos, bool existeResumen)
+{
+    const bool hayErrores = std::any_of(hallazgos.hallazgos.begin(), hallazgos.hallazgos.end(),
+                                        [](const tHallazgo& h) { return h.severidad == "ERROR"; });
+    if (hayErrores) return 0;
+    // An empty findings file holds no warnings: it must not turn a failed run
+    // into "correct with warnings".
+    if (!hallazgos.hallazgos.empty()) return 1;
+    return existeResumen ? 2 : 0;
+}

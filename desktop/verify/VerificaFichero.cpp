@@ -1,0 +1,57 @@
+#include "desktop/verify/VerificaFichero.h"
+
+#include "desktop/verify/CopiaDeTrabajo.h"
+#include "desktop/verify/IdentificaNorma.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ConBarraFinal(const fs::path& carpeta)
+{
+    std::string texto = carpeta.string();
+    if (texto.empty() || texto.back() != '/') texto += '/';
+    return texto;
+}
+
+} // namespace
+
+tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos)
+{
+    if (resultadoMotor) return tVeredicto::Correcta;
+    return tipoHallazgos == 1 ? tVeredicto::CorrectaConAvisos : tVeredicto::Erronea;
+}
+
+tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
+                                       const tLlamadaMotor& motor)
+{
+    tResultadoVerificacion resultado;
+    const std::string nombreOriginal = fs::path(ruta).filename().string();
+    const std::string nombreTrabajo = DevuelveNombreTrabajo(nombreOriginal);
+    const tCarpetaTrabajo carpeta;
+    const fs::path ficheroTrabajo = carpeta.temp / nombreTrabajo;
+    if (nombreOriginal.empty() || CopiaFichero(ruta, ficheroTrabajo.string()) != 0) return resultado;
+
+    const tNormaIdentificada identificada = IdentificaNorma(ficheroTrabajo.string());
+    resultado.norma = identificada.norma;
+    resultado.modalidad = identificada.modalidad;
+    resultado.primeraLinea = identificada.primeraLinea;
+    if (identificada.norma == "DESC") {
+        resultado.veredicto = tVeredicto::NormaDesconocida;
+        return resultado;
+    }
+
+    const bool correcta = motor({ficheroTrabajo.string(), nombreTrabajo, identificada.norma, ajustes.carpetaPub,
+                                 ConBarraFinal(carpeta.salida), ajustes.tamanoPartix, ajustes.documentosPartix});
+
+    const bool esXml = identificada.norma.starts_with('U');
+    tFicheroHallazgos hallazgos = LeeFicheroHallazgos(BuscaInforme(carpeta, nombreTrabajo, ".txt").string(), esXml);
+    const bool existeResumen = !BuscaInforme(carpeta, nombreTrabajo, "(Dat).txt").empty();
+    resultado.veredicto = DevuelveVeredicto(correcta, DevuelveTipoHallazgos(hallazgos, existeResumen));
+    resultado.hallazgos = std::move(hallazgos.hallazgos);
+    OrdenaHallazgos(resultado.hallazgos);
+
+    if (!ajustes.carpetaInformes.empty())
+        resultado.informesGuardados = GuardaInformes(carpeta, nombreTrabajo, ajustes.carpetaInformes, nombreOriginal);
+    return resultado;
+}

@@ -1,0 +1,58 @@
+// One verification the way the verification window runs it: a private
+// working copy, norm recognition, the engine call, the engine's reports read
+// back into a verdict and a list of findings.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "desktop/verify/Hallazgos.h"
+
+// The seven arguments of the engine's procesaFichero, as UTF-8 text.
+struct tArgumentosMotor {
+    std::string Fichero;
+    std::string NombreFichero;
+    std::string Norma;
+    std::string rutaPub;
+    std::string DirSalidaPlano;
+    std::string tamanoPartix;
+    std::string documentosPartix;
+};
+
+// Calls the engine; the program passes the real export, tests a stand-in.
+using tLlamadaMotor = std::function<bool(const tArgumentosMotor&)>;
+
+struct tAjustesVerificacion {
+    std::string carpetaPub;                // settings folder, with trailing "/"
+    std::filesystem::path carpetaInformes; // where reports are kept; empty: nowhere
+    std::string tamanoPartix = "0";        // split threshold in MB; "0" never splits
+    std::string documentosPartix = "1000"; // most transactions per part file
+};
+
+enum class tVeredicto {
+    Correcta,          // the engine passed the file
+    CorrectaConAvisos, // failed, but its findings are only warnings
+    Erronea,
+    NormaDesconocida,  // the engine was not called
+    Ilegible,          // the file could not be read; the engine was not called
+};
+
+struct tResultadoVerificacion {
+    tVeredicto veredicto = tVeredicto::Ilegible;
+    std::string norma;        // as recognised; "DESC" for an unknown norm
+    std::string modalidad;
+    std::string primeraLinea; // 8-bit, for the unknown-norm message
+    std::vector<tHallazgo> hallazgos; // sorted as the window lists them
+    bool informesGuardados = true;    // false when a report could not be kept
+};
+
+// Verifies the file at ruta without touching it. The working folder is
+// removed before returning; the reports are kept in carpetaInformes when
+// one is given. Throws std::system_error only when no working folder can be made.
+tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
+                                       const tLlamadaMotor& motor);
+
+// Verdict given the engine's result and the findings kind of the reports.
+tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos);

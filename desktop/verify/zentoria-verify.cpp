@@ -1,0 +1,228 @@
+// zentoria-verify: verifies payment files headless, the way the verification
+// window does, and prints each file's verdict and findings.
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/verify/CopiaDeTrabajo.h"
+#include "desktop/verify/Motor.h"
+#include "desktop/verify/TextosVerificacion.h"
+#include "desktop/verify/VerificaFichero.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSalidaUsoIncorrecto = 4;
+
+constexpr std::string_view kAyuda = R"(Uso: zentoria-verify [OPCIONES] FICHERO...
+
+Verifica remesas SEPA (Norma 19.14 y Norma 34.14 planas, pain.008.001.02 y
+pain.001.001.03) con el motor de Zentoria, como la ventana de verificación:
+reconoce la norma por las tres primeras líneas, verifica una copia de trabajo
+en una carpeta temporal propia y nunca modifica el fichero indicado.
+
+Opciones:
+  --pub CARPETA             carpeta de ajustes del motor (catálogos, tablas y
+                            esquemas); por defecto "PUB/" junto al programa
+  --out CARPETA             guarda en CARPETA los informes del motor con el
+                            nombre del fichero indicado: NOMBRE.txt,
+                            NOMBRE(Dat).txt, NOMBRE(Filtrado).txt y
+                            NOMBRE(Ajuste).txt (sustituye los anteriores del
+                            mismo nombre); sin esta opción no queda nada
+  --tamano-partix N         tamaño en MB por encima del cual un fichero XML se
+                            verifica por partes; 0 (por defecto) no lo parte
+  --documentos-partix N     transacciones como máximo en cada parte (1000)
+  --help                    muestra esta ayuda
+  --version                 muestra la versión del motor
+
+Salida, un bloque por fichero, separados por una línea en blanco:
+  Fichero: RUTA
+  Norma: U19 | U34 | E19S CORE | E19S COR1 | E19S B2B | E34S
+  VEREDICTO
+  una línea por incidencia, ordenadas por línea o registro:
+    XML:   ERROR|AVISO CÓDIGO línea N: DESCRIPCIÓN
+    plano: ERROR|AVISO CÓDIGO registro N columna M: DESCRIPCIÓN
+El veredicto es "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS",
+"LA REMESA ES ERRÓNEA", "El fichero no responde a ninguna norma conocida : "
+seguido del inicio de su primera línea (sin línea "Norma:"), o "No se puede
+leer el fichero".
+
+Estado de salida, el peor de todos los ficheros:
+  0 correcta, 1 correcta con avisos, 2 errónea,
+  3 norma desconocida o fichero ilegible,
+  4 uso incorrecto u opción no válida (no se verifica nada).
+)";
+
+struct tOpciones {
+    tAjustesVerificacion ajustes;
+    std::vector<std::string> ficheros;
+    bool ayuda = false;
+    bool version = false;
+};
+
+// Thrown for a bad command line; the message says what is wrong.
+struct tErrorDeUso {
+    std::string mensaje;
+};
+
+std::string ConBarraFinal(std::string carpeta)
+{
+    if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
+    return carpeta;
+}
+
+// The settings folder "PUB/" beside the running executable.
+std::string DevuelveCarpetaPubPorDefecto()
+{
+    std::error_code ec;
+    const fs::path programa = fs::read_symlink("/proc/self/exe", ec);
+    return ConBarraFinal((programa.parent_path() / "PUB").string());
+}
+
+std::string ExigeEntero(std::string_view opcion, const std::string& valor, unsigned long minimo)
+{
+    unsigned long numero = 0;
+    const auto [fin, error] = std::from_chars(valor.data(), valor.data() + valor.size(), numero);
+    if (valor.empty() || error != std::errc() || fin != valor.data() + valor.size() || numero < minimo)
+        throw tErrorDeUso{std::string(opcion) + " espera un número entero" + (minimo > 0 ? " mayor que 0" : "") +
+                          ": " + valor};
+    return valor;
+}
+
+tOpciones LeeOpciones(int argc, char** argv)
+{
+    tOpciones opciones;
+    opciones.ajustes.carpetaPub = DevuelveCarpetaPubPorDefecto();
+    bool soloFicheros = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string argumento = argv[i];
+        if (soloFicheros || !argumento.starts_with("--")) {
+            opciones.ficheros.push_back(argumento);
+            continue;
+        }
+        if (argumento == "--") { soloFicheros = true; continue; }
+        if (argumento == "--help") { opciones.ayuda = true; continue; }
+        if (argumento == "--version") { opciones.version = true; continue; }
+
+        // "--opcion VALOR" or "--opcion=VALOR".
+        std::optional<std::string> valor;
+        if (const std::size_t igual = argumento.find('='); igual != std::string::npos) {
+            valor = argumento.substr(igual + 1);
+            argumento.resize(igual);
+        } else if (i + 1 < argc) {
+            valor = argv[++i];
+        }
+        const bool conocida = argumento == "--pub" || argumento == "--out" || argumento == "--tamano-partix" ||
+                              argumento == "--documentos-partix";
+        if (!conocida) throw tErrorDeUso{"opción desconocida: " + argumento};
+        if (!valor) throw tErrorDeUso{argumento + " necesita un valor"};
+
+        if (argumento == "--pub")
+            opciones.ajustes.carpetaPub = ConBarraFinal(*valor);
+        else if (argumento == "--out")
+            opciones.ajustes.carpetaInformes = *valor;
+        else if (argumento == "--tamano-partix")
+            opciones.ajustes.tamanoPartix = ExigeEntero(argumento, *valor, 0);
+        else
+            opciones.ajustes.documentosPartix = ExigeEntero(argumento, *valor, 1);
+    }
+    return opciones;
+}
+
+// Reports are kept under each file's own name: two files of the same name
+// would overwrite each other's, and a report must never land on a file
+// being verified.
+void CompruebaNombresDeInformes(const tOpciones& opciones)
+{
+    const fs::path& carpeta = opciones.ajustes.carpetaInformes;
+    if (carpeta.empty()) return;
+    std::set<fs::path> verificados;
+    std::set<std::string> nombres;
+    for (const std::string& fichero : opciones.ficheros) {
+        verificados.insert(fs::weakly_canonical(fichero));
+        const std::string nombre = fs::path(fichero).filename().string();
+        if (!nombre.empty() && !nombres.insert(nombre).second)
+            throw tErrorDeUso{"con --out, dos ficheros no pueden llamarse igual: " + nombre};
+    }
+    for (const std::string& nombre : nombres)
+        for (std::string_view sufijo : kSufijosInformes)
+            if (verificados.contains(fs::weakly_canonical(carpeta / (nombre + std::string(sufijo)))))
+                throw tErrorDeUso{"el informe " + nombre + std::string(sufijo) +
+                                  " sustituiría a un fichero que se verifica"};
+}
+
+void CompruebaCarpetas(const tOpciones& opciones)
+{
+    std::error_code ec;
+    if (!fs::is_directory(opciones.ajustes.carpetaPub, ec))
+        throw tErrorDeUso{"no existe la carpeta de ajustes: " + opciones.ajustes.carpetaPub};
+    const fs::path& informes = opciones.ajustes.carpetaInformes;
+    if (!informes.empty() && !fs::is_directory(informes, ec) && !fs::create_directories(informes, ec))
+        throw tErrorDeUso{"no se puede crear la carpeta de informes: " + informes.string()};
+}
+
+void ImprimeResultado(const std::string& fichero, const tResultadoVerificacion& resultado)
+{
+    std::cout << TextoParaTerminal("Fichero: " + fichero) << '\n';
+    if (resultado.veredicto != tVeredicto::NormaDesconocida && resultado.veredicto != tVeredicto::Ilegible)
+        std::cout << "Norma: " << resultado.norma << (resultado.modalidad.empty() ? "" : " ")
+                  << resultado.modalidad << '\n';
+    std::cout << TextoParaTerminal(DevuelveMensajeVeredicto(resultado)) << '\n';
+    for (const tHallazgo& hallazgo : resultado.hallazgos)
+        std::cout << TextoParaTerminal(DevuelveLineaHallazgo(hallazgo)) << '\n';
+    std::cout.flush();
+    if (!resultado.informesGuardados)
+        std::cerr << TextoParaTerminal("zentoria-verify: no se pudieron guardar todos los informes de " + fichero)
+                  << std::endl;
+}
+
+int Verifica(const tOpciones& opciones)
+{
+    int peor = 0;
+    bool primero = true;
+    for (const std::string& fichero : opciones.ficheros) {
+        if (!primero) std::cout << '\n';
+        primero = false;
+        const tResultadoVerificacion resultado = VerificaFichero(fichero, opciones.ajustes, LlamaProcesaFichero);
+        ImprimeResultado(fichero, resultado);
+        peor = std::max(peor, DevuelveCodigoSalida(resultado.veredicto));
+    }
+    return peor;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const tOpciones opciones = LeeOpciones(argc, argv);
+        if (opciones.ayuda) {
+            std::cout << kAyuda;
+            return 0;
+        }
+        if (opciones.version) {
+            std::cout << DevuelveVersionMotor() << '\n';
+            return 0;
+        }
+        if (opciones.ficheros.empty()) throw tErrorDeUso{"falta el fichero que verificar"};
+        CompruebaCarpetas(opciones);
+        CompruebaNombresDeInformes(opciones);
+        return Verifica(opciones);
+    } catch (const tErrorDeUso& error) {
+        std::cerr << "zentoria-verify: " << TextoParaTerminal(error.mensaje) << "\n"
+                  << "Pruebe «zentoria-verify --help».\n";
+        return kSalidaUsoIncorrecto;
+    } catch (const std::exception& error) {
+        std::cerr << "zentoria-verify: " << TextoParaTerminal(error.what()) << '\n';
+        return kSalidaUsoIncorrecto;
+    }
+}
