@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "desktop/verify/VerificaFichero.h"
+#include "tests/support/Ficheros.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPain008 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\">\n"
+    "<CstmrDrctDbtInitn/>\n</Document>\n";
+const std::string kN1914 = "0119143001ES12000B12345678\r\n";
+
+// Stands in for the engine: remembers how it was called, rewrites the file it
+// is given (as the filter does) and leaves the report files it is told to.
+struct tMotorSimulado {
+    bool resultado = false;
+    std::string hallazgos;                 // findings file; none when empty
+    bool escribeResumen = false;
+    bool resumenEnSalidaPlana = false;     // flat summary in the output folder
+    std::optional<tArgumentosMotor> recibidos;
+
+    tLlamadaMotor Llamada()
+    {
+        return [this](const tArgumentosMotor& a) {
+            recibidos = a;
+            EscribeFichero(a.Fichero, "filtrado");
+            if (!hallazgos.empty()) EscribeFichero(a.Fichero + ".txt", hallazgos);
+            if (escribeResumen)
+                EscribeFichero((resumenEnSalidaPlana ? a.DirSalidaPlano + a.NombreFichero : a.Fichero) + "(Dat).txt",
+                               "resumen");
+            return resultado;
+        };
+    }
+};
+
+class VerificaFicheroTest : public ConCarpetaTemporal {
+protected:
+    tResultadoVerificacion Verifica(const std::string& nombre, const std::string& contenido)
+    {
+        EscribeFichero(Ruta(nombre), contenido);
+        return VerificaFichero(Ruta(nombre), ajustes, motor.Llamada());
+    }
+
+    tAjustesVerificacion ajustes{"/pub/", {}, "20", "500"};
+    tMotorSimulado motor;
+};
+
+TEST_F(VerificaFicheroTest, LlamaAlMotorConUnaCopiaSinBlancosEnUnaCarpetaPropia)
+{
+    Verifica("mi remesa de enero.xml", kPain008);
+    ASSERT_TRUE(motor.recibidos);
+    const tArgumentosMotor& a = *motor.recibidos;
+    EXPECT_EQ(a.NombreFichero, "miremesadeenero.xml");
+    EXPECT_EQ(fs::path(a.Fichero).filename(), a.NombreFichero);
+    EXPECT_NE(fs::path(a.Fichero).parent_path(), carpeta_);
+    EXPECT_EQ(a.Norma, "U19");
+    EXPECT_EQ(a.rutaPub, "/pub/");
+    EXPECT_EQ(a.tamanoPartix, "20");
+    EXPECT_EQ(a.documentosPartix, "500");
+    // The output folder may not sit inside the copy's folder: the engine takes
+    // every sub-folder there for a part of a split file.
+    ASSERT_TRUE(a.DirSalidaPlano.ends_with("/"));
+    EXPECT_FALSE(fs::path(a.DirSalidaPlano).string().starts_with(fs::path(a.Fichero).parent_path().string() + "/"));
+
+    // The working folder is gone and the user's file is untouched.
+    EXPECT_FALSE(fs::exists(fs::path(a.Fichero).parent_path()));
+    EXPECT_FALSE(fs::exists(fs::path(a.DirSalidaPlano)));
+    EXPECT_EQ(LeeFichero(Ruta("mi remesa de enero.xml")), kPain008);
+}
+
+struct tCasoVeredicto {
+    const char* nombre;
+    bool resultadoMotor;
+    std::string hallazgos;
+    bool escribeResumen;
+    tVeredicto esperado;
+};
+
+const tCasoVeredicto kCasosVeredicto[] = {
+    {"CorrectaSinInformes", true, "", false, tVeredicto::Correcta},
+    {"CorrectaAunqueAvise", true, "AVISO;1035;4;Aviso;1\r\n", true, tVeredicto::Correcta},
+    {"SoloAvisos", false, "AVISO;1035;4;Aviso;1\r\nAVISO;1036;9;Otro;1\r\n", true, tVeredicto::CorrectaConAvisos},
+    {"UnErrorEntreAvisos", false, "AVISO;1035;4;Aviso;1\r\nERROR;1210;2;Error;0\r\n", true, tVeredicto::Erronea},
+    {"FalloSinInformes", false, "", false, tVeredicto::Erronea},
+    {"FalloConResumenSinHallazgos", false, "", true, tVeredicto::Erronea},
+    {"FicheroDeHallazgosEnBlanco", false, "\r\n", true, tVeredicto::Erronea},
+};
+
+void PrintTo(const tCasoVeredicto& caso, std::ostream* salida) { *salida << caso.nombre; }
+
+class VeredictoTabla : public VerificaFicheroTest, public ::testing::WithParamInterface<tCasoVeredicto> {};
+
+TEST_P(VeredictoTabla, SaleDelResultadoYDeLosHallazgos)
+{
+    const tCasoVeredicto& caso = GetParam();
+    motor.resultado = caso.resultadoMotor;
+    motor.hallazgos = caso.hallazgos;
+    motor.escribeResumen = caso.escribeResumen;
+    EXPECT_EQ(Verifica("r.xml", kPain008).veredicto, caso.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VeredictoTabla, ::testing::ValuesIn(kCasosVeredicto),
+                         [](const ::testing::TestParamInfo<tCasoVeredicto>& caso) { return std::string(caso.param.nombre); });
+
+TEST_F(VerificaFicheroTest, LosHallazgosPlanosSalenOrdenadosPorRegistro)
+{
+    motor.hallazgos = "E;281;Total;1.204     ;71  ;B1;;;\r\nA;030;Aviso;15        ;3   ;B1;;;\r\n";
+    const tResultadoVerificacion resultado = Verifica("r.txt", kN1914);
+    EXPECT_EQ(resultado.norma, "E19S");
+    EXPECT_EQ(resultado.modalidad, "CORE");
+    ASSERT_EQ(resultado.hallazgos.size(), 2u);
+    EXPECT_EQ(resultado.hallazgos[0].codigo, "030");
+    EXPECT_EQ(resultado.hallazgos[1].fila, "1204");
+    EXPECT_EQ(resultado.hallazgos[1].columna, "71");
+}
+
+TEST_F(VerificaFicheroTest, GuardaLosInformesConElNombreOriginal)
+{
+    const fs::path informes = carpeta_ / "informes";
+    fs::create_directory(informes);
+    ajustes.carpetaInformes = informes;
+    // A report the previous run left and this one does not write.
+    EscribeFichero(informes / "mi remesa.txt(Filtrado).txt", "viejo");
+    motor.hallazgos = "ERROR;030;0;Sin registros;0\r\n";
+    motor.escribeResumen = true;
+    motor.resumenEnSalidaPlana = true;
+
+    const tResultadoVerificacion resultado = Verifica("mi remesa.txt", kN1914);
+    EXPECT_TRUE(resultado.informesGuardados);
+    EXPECT_EQ(LeeFichero(informes / "mi remesa.txt.txt"), motor.hallazgos);
+    EXPECT_EQ(LeeFichero(informes / "mi remesa.txt(Dat).txt"), "resumen");
+    EXPECT_FALSE(fs::exists(informes / "mi remesa.txt(Filtrado).txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(informes), fs::directory_iterator()), 2);
+}
+
+TEST_F(VerificaFicheroTest, NormaDesconocidaNoLlamaAlMotor)
+{
+    const tResultadoVerificacion resultado = Verifica("notas.txt", "Lista de la compra\nleche\n");
+    EXPECT_EQ(resultado.veredicto, tVeredicto::NormaDesconocida);
+    EXPECT_EQ(resultado.norma, "DESC");
+    EXPECT_EQ(resultado.primeraLinea, "Lista de la compra");
+    EXPECT_FALSE(motor.recibidos);
+}
+
+TEST_F(VerificaFicheroTest, UnFicheroIlegibleNoLlamaAlMotor)
+{
+    fs::create_directory(carpeta_ / "carpeta.xml");
+    for (const std::string& ruta : {Ruta("no-existe.xml"), Ruta("carpeta.xml"), Carpeta()}) {
+        EXPECT_EQ(VerificaFichero(ruta, ajustes, motor.Llamada()).veredicto, tVeredicto::Ilegible) << ruta;
+        EXPECT_FALSE(motor.recibidos) << ruta;
+    }
+}
+
+TEST_F(VerificaFicheroTest, UnNombreQueNoEsUtf8LlegaAlMotorComoTextoValido)
+{
+    Verifica("remesa\xf1.xml", kPain008);
+    ASSERT_TRUE(motor.recibidos);
+    EXPECT_EQ(motor.recibidos->NombreFichero, "remesañ.xml");
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// Runs the built zentoria-verify on generated files, as a script would.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/Ficheros.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPain008 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\">\n"
+    "<CstmrDrctDbtInitn>\n<GrpHdr>\n<MsgId>A\tB</MsgId>\n</GrpHdr>\n</CstmrDrctDbtInitn>\n</Document>\n";
+
+struct tEjecucion {
+    int estado = -1;
+    std::string salida;
+    std::string errores;
+};
+
+class ZentoriaVerify : public ConCarpetaTemporal {
+protected:
+    void SetUp() override
+    {
+        ConCarpetaTemporal::SetUp();
+        fs::create_directory(carpeta_ / "tmp");
+        fs::create_directory(carpeta_ / "usuario");
+    }
+
+    std::string Usuario(const std::string& nombre) const { return (carpeta_ / "usuario" / nombre).string(); }
+
+    // Runs the program from the user's folder, with a private TMPDIR.
+    tEjecucion Ejecuta(const std::vector<std::string>& argumentos) const
+    {
+        const std::string programa = kCarpetaBin + "zentoria-verify";
+        const std::string salida = Ruta("stdout");
+        const std::string errores = Ruta("stderr");
+        const std::string tmpdir = (carpeta_ / "tmp").string();
+        const std::string usuario = (carpeta_ / "usuario").string();
+        std::vector<char*> argv{const_cast<char*>(programa.c_str())};
+        for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            const int fdSalida = open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fdErrores = open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fdSalida < 0 || fdErrores < 0 || dup2(fdSalida, 1) < 0 || dup2(fdErrores, 2) < 0 ||
+                chdir(usuario.c_str()) != 0 || setenv("TMPDIR", tmpdir.c_str(), 1) != 0)
+                _exit(127);
+            execv(programa.c_str(), argv.data());
+            _exit(127);
+        }
+        tEjecucion ejecucion;
+        int estado = 0;
+        if (hijo > 0 && waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado))
+            ejecucion.estado = WEXITSTATUS(estado);
+        ejecucion.salida = LeeFichero(salida);
+        ejecucion.errores = LeeFichero(errores);
+        return ejecucion;
+    }
+
+    std::vector<std::string> Contenido(const fs::path& carpeta) const
+    {
+        std::vector<std::string> nombres;
+        for (const auto& entrada : fs::directory_iterator(carpeta)) nombres.push_back(entrada.path().filename());
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    }
+};
+
+TEST_F(ZentoriaVerify, NormaDesconocidaMuestraElInicioDeLaPrimeraLinea)
+{
+    const std::string linea = std::string(200, 'a') + "CORTE";
+    EscribeFichero(Usuario("notas.txt"), linea + "\nsegunda\n");
+    const tEjecucion e = Ejecuta({"notas.txt"});
+    EXPECT_EQ(e.estado, 3);
+    EXPECT_EQ(e.salida, "Fichero: notas.txt\nEl fichero no responde a ninguna norma conocida : " +
+                            std::string(200, 'a') + "\n");
+}
+
+TEST_F(ZentoriaVerify, FicheroIlegible)
+{
+    const tEjecucion e = Ejecuta({"no-existe.xml"});
+    EXPECT_EQ(e.estado, 3);
+    EXPECT_EQ(e.salida, "Fichero: no-existe.xml\nNo se puede leer el fichero\n");
+}
+
+TEST_F(ZentoriaVerify, NoDejaNadaNiTocaElFicheroDelUsuario)
+{
+    EscribeFichero(Usuario("remesa enero.xml"), kPain008);
+    const tEjecucion e = Ejecuta({"remesa enero.xml"});
+    EXPECT_LE(e.estado, 2);
+    EXPECT_NE(e.salida.find("Fichero: remesa enero.xml\nNorma: U19\n"), std::string::npos) << e.salida;
+    EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+    EXPECT_EQ(Contenido(carpeta_ / "usuario"), std::vector<std::string>{"remesa enero.xml"});
+    EXPECT_EQ(LeeFichero(Usuario("remesa enero.xml")), kPain008);
+}
+
+TEST_F(ZentoriaVerify, LosInformesConservanElNombreConBlancos)
+{
+    EscribeFichero(Usuario("remesa enero.xml"), kPain008);
+    fs::create_directory(carpeta_ / "informes");
+    // Left by an earlier run: replaced or removed, never kept as if current.
+    EscribeFichero(carpeta_ / "informes" / "remesa enero.xml(Ajuste).txt", "viejo");
+    const tEjecucion e = Ejecuta({"--out", (carpeta_ / "informes").string(), "remesa enero.xml"});
+    EXPECT_LE(e.estado, 2);
+    EXPECT_NE(LeeFichero(carpeta_ / "informes" / "remesa enero.xml(Ajuste).txt"), "viejo");
+    for (const std::string& nombre : Contenido(carpeta_ / "informes"))
+        EXPECT_TRUE(nombre.starts_with("remesa enero.xml")) << nombre;
+    EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+    EXPECT_EQ(LeeFichero(Usuario("remesa enero.xml")), kPain008);
+}
+
+TEST_F(ZentoriaVerify, VariosFicherosUnBloqueCadaUnoYElPeorEstado)
+{
+    EscribeFichero(Usuario("a.xml"), kPain008);
+    EscribeFichero(Usuario("b.txt"), "nada\n");
+    const tEjecucion e = Ejecuta({"a.xml", "b.txt"});
+    EXPECT_EQ(e.estado, 3);
+    const std::size_t a = e.salida.find("Fichero: a.xml\n");
+    const std::size_t b = e.salida.find("\n\nFichero: b.txt\n");
+    EXPECT_NE(a, std::string::npos);
+    EXPECT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+}
+
+TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
+{
+    EscribeFichero(Usuario("r.xml"), kPain008);
+    EscribeFichero(Usuario("r.xml.txt"), "mio");
+    fs::create_directory(carpeta_ / "usuario" / "otra");
+    EscribeFichero(Usuario("otra/r.xml"), kPain008);
+    const std::vector<std::vector<std::string>> casos = {
+        {},
+        {"--opcion-rara", "r.xml"},
+        {"--tamano-partix", "veinte", "r.xml"},
+        {"--documentos-partix", "0", "r.xml"},
+        {"--pub", Ruta("no-existe"), "r.xml"},
+        {"r.xml", "--out"},
+        // The findings report of r.xml would replace a file being verified.
+        {"--out", ".", "r.xml", "r.xml.txt"},
+        {"--out", Ruta("informes"), "r.xml", "otra/r.xml"},
+    };
+    for (const auto& argumentos : casos) {
+        const tEjecucion e = Ejecuta(argumentos);
+        EXPECT_EQ(e.estado, 4) << ::testing::PrintToString(argumentos);
+        EXPECT_EQ(e.salida, "") << ::testing::PrintToString(argumentos);
+        EXPECT_NE(e.errores, "") << ::testing::PrintToString(argumentos);
+    }
+    EXPECT_EQ(LeeFichero(Usuario("r.xml.txt")), "mio");
+}
+
+TEST_F(ZentoriaVerify, AyudaYVersion)
+{
+    const tEjecucion ayuda = Ejecuta({"--help"});
+    EXPECT_EQ(ayuda.estado, 0);
+    for (const char* opcion : {"--pub", "--out", "--tamano-partix", "--documentos-partix", "--version"})
+        EXPECT_NE(ayuda.salida.find(opcion), std::string::npos) << opcion;
+
+    const tEjecucion version = Ejecuta({"--version"});
+    EXPECT_EQ(version.estado, 0);
+    EXPECT_EQ(version.salida, ZENTORIA_VERSION "\n");
+}
+
+} // namespace
