@@ -1,13 +1,133 @@
 #include "engine/entry/Zentoria_DLL.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <variant>
+#include <vector>
+
 #include "engine/entry/ContextoEjecucion.h"
+#include "engine/entry/DatosLlamada.h"
+#include "engine/filter/CaracteresAEB.h"
+#include "engine/filter/FicherosFiltro.h"
+#include "engine/reports/ListadoAvisos.h"
+
+namespace {
+
+// How many replaced or dropped characters the filter report lists.
+constexpr std::size_t kCaracteresListados = 50;
+
+// What a flat verifier is handed.
+struct tArgumentosPlano {
+    const std::string& Fichero;
+    const std::string& FicheroEncuesta;
+    // Host, error, correct-report and incorrect-report folder alike.
+    const std::string& DirSalidaPlano;
+    // The remittance's name, in and out.
+    std::string& NombreFichero;
+    const std::string& rutaPub;
+};
+
+// What an XML verifier is handed; it gives back the transactions and the
+// amount in cents it found.
+struct tArgumentosXml {
+    const std::string& Fichero;
+    const std::string& FicheroDat;
+    const std::string& FicheroLog;
+    tListaAvisos& ListaDeAvisos;
+    std::vector<std::string>& ListaErroresAjuste;
+    bool FicheroAjustado;
+    const std::string& rutaPub;
+    bool omitirErroresDeTotales;
+    std::int64_t& documentos;
+    std::int64_t& importe;
+};
+
+// A flat verifier answers 0 when the remittance passed; an XML verifier answers true.
+using tVerificadorPlano = int (*)(const tArgumentosPlano&);
+using tVerificadorXml = bool (*)(const tArgumentosXml&);
+
+struct tNorma {
+    std::string_view codigo;
+    // Severity file of a flat norm, in the settings folder.
+    std::string_view encuesta;
+    // Its kind tells a flat norm from an XML one; null until the norm's verifier is built.
+    std::variant<tVerificadorPlano, tVerificadorXml> verificador;
+};
+
+// One row per norm; a verifier is plugged in by filling in its row's last column.
+const tNorma kNormas[] = {
+    {"E19S", "EncuestaZentoria19S.ini", tVerificadorPlano{nullptr}},
+    {"E34S", "EncuestaZentoria34S.ini", tVerificadorPlano{nullptr}},
+    {"U19", "", tVerificadorXml{nullptr}},
+    {"U34", "", tVerificadorXml{nullptr}},
+};
+
+const tNorma* BuscaNorma(const std::string& Norma)
+{
+    for (const tNorma& norma : kNormas)
+        if (norma.codigo == Norma) return &norma;
+    return nullptr;
+}
+
+// Re-breaks the filtered XML file into one element per line, in place.
+bool FormalizaEnSitio(const std::string& Fichero, const std::string& FicheroCopia)
+{
+    if (FormalizaFicheroXML(Fichero, FicheroCopia)) return SustituyeFichero(FicheroCopia, Fichero);
+    EliminaTemporal(FicheroCopia);
+    return false;
+}
+
+bool VerificaPlano(tVerificadorPlano verifica, const tNorma& norma, const std::string& Fichero,
+                   const std::string& NombreFichero, const std::string& rutaPub, const std::string& DirSalidaPlano)
+{
+    if (verifica == nullptr) return false;
+    const std::string FicheroEncuesta = rutaPub + std::string(norma.encuesta);
+    std::string nombreRemesa = NombreFichero;
+    return verifica({Fichero, FicheroEncuesta, DirSalidaPlano, nombreRemesa, rutaPub}) == 0;
+}
+
+bool VerificaXml(tVerificadorXml verifica, const std::string& Fichero, const tNombresDerivados& nombres,
+                 const std::string& rutaPub, const tParametrosParticion& particion)
+{
+    std::error_code ec;
+    const std::uintmax_t tamano = std::filesystem::file_size(Fichero, ec);
+    if (ec) return false;
+    // A file above the threshold is verified in parts; until that flow is
+    // in place such a file cannot pass.
+    if (EsFicheroADividir(tamano, particion)) return false;
+    if (verifica == nullptr) return false;
+
+    tListaAvisos ListaDeAvisos;
+    std::vector<std::string> ListaErroresAjuste;
+    std::int64_t documentos = 0;
+    std::int64_t importe = 0;
+    return verifica({Fichero, nombres.FicheroDat, nombres.FicheroLog, ListaDeAvisos, ListaErroresAjuste, false,
+                     rutaPub, false, documentos, importe});
+}
+
+} // namespace
 
 bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero, const std::string& Norma,
                     const std::string& rutaPub, const std::string& DirSalidaPlano, const std::string& tamanoPartix,
                     const std::string& documentosPartix)
 {
-    (void)Fichero; (void)NombreFichero; (void)Norma; (void)rutaPub; (void)DirSalidaPlano; (void)tamanoPartix;
-    (void)documentosPartix;
     ReiniciaContexto();
-    return false;
+    const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
+    const tNorma* norma = BuscaNorma(Norma);
+    const bool esPlano = norma != nullptr && std::holds_alternative<tVerificadorPlano>(norma->verificador);
+
+    tAjustesFiltro ajustes;
+    if (!AplicaFiltroCaracteres(Fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,
+                                esPlano, ajustes, kCaracteresListados))
+        return false;
+    if (!esPlano && !FormalizaEnSitio(Fichero, nombres.FicheroCopia)) return false;
+    const tParametrosParticion particion = DevuelveParametrosParticion(tamanoPartix, documentosPartix);
+
+    // The desktop program never passes a norm of its own; such a file is only filtered.
+    if (norma == nullptr) return true;
+    if (const auto* verificaPlano = std::get_if<tVerificadorPlano>(&norma->verificador))
+        return VerificaPlano(*verificaPlano, *norma, Fichero, NombreFichero, rutaPub, DirSalidaPlano);
+    return VerificaXml(std::get<tVerificadorXml>(norma->verificador), Fichero, nombres, rutaPub, particion);
 }

@@ -1,0 +1,84 @@
+#include "engine/filter/FicherosFiltro.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+tFichero AbreFichero(const std::string& ruta, const char* modo) { return tFichero(std::fopen(ruta.c_str(), modo)); }
+
+bool EscribeBytes(std::FILE* f, std::string_view bytes)
+{
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+}
+
+bool CierraFicheroEscrito(tFichero fichero)
+{
+    std::FILE* f = fichero.release();
+    const bool sinError = std::ferror(f) == 0;
+    return std::fclose(f) == 0 && sinError;
+}
+
+std::optional<std::string> LeeFicheroCompleto(const std::string& ruta)
+{
+    tFichero f = AbreFichero(ruta, "rb");
+    if (!f) return std::nullopt;
+    std::string contenido;
+    char trozo[65536];
+    std::size_t leidos = 0;
+    while ((leidos = std::fread(trozo, 1, sizeof trozo, f.get())) > 0) contenido.append(trozo, leidos);
+    if (std::ferror(f.get()) != 0) return std::nullopt;
+    return contenido;
+}
+
+namespace {
+
+bool EscribeConModo(const std::string& ruta, std::string_view contenido, const char* modo)
+{
+    tFichero f = AbreFichero(ruta, modo);
+    if (!f) return false;
+    const bool escrito = EscribeBytes(f.get(), contenido);
+    return CierraFicheroEscrito(std::move(f)) && escrito;
+}
+
+} // namespace
+
+bool EscribeFicheroCompleto(const std::string& ruta, std::string_view contenido)
+{
+    return EscribeConModo(ruta, contenido, "wb");
+}
+
+bool AnadeAFichero(const std::string& ruta, std::string_view contenido) { return EscribeConModo(ruta, contenido, "ab"); }
+
+bool SustituyeFichero(const std::string& copia, const std::string& original)
+{
+    std::error_code ec;
+    std::filesystem::rename(copia, original, ec);
+    if (!ec) return true;
+    EliminaTemporal(copia);
+    return false;
+}
+
+void EliminaTemporal(const std::string& ruta)
+{
+    std::error_code ec;
+    std::filesystem::remove(ruta, ec);
+}
+
+tLectorPorBloques::tLectorPorBloques(std::FILE* fichero, std::size_t tamanoBloque)
+    : fichero_(fichero), bloque_(tamanoBloque)
+{
+}
+
+bool tLectorPorBloques::Lee(std::size_t pendientes)
+{
+    if (error_) return false;
+    if (pendientes > 0) std::memmove(bloque_.data(), bloque_.data() + tamano_ - pendientes, pendientes);
+    desplazamiento_ += tamano_ - pendientes;
+    const std::size_t pedidos = bloque_.size() - pendientes;
+    const std::size_t leidos = ultimo_ ? 0 : std::fread(bloque_.data() + pendientes, 1, pedidos, fichero_);
+    // fread comes back short only at the end of the file or on an error.
+    ultimo_ = leidos < pedidos;
+    error_ = std::ferror(fichero_) != 0;
+    tamano_ = pendientes + leidos;
+    return tamano_ > 0 && !error_;
+}

@@ -1,0 +1,72 @@
+// File access for the character filter: whole-file reads and writes, block
+// reads and the replacement of a file by its filtered copy. Every failure is
+// an answer (empty optional or false), never an exception.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct tCierraFichero {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using tFichero = std::unique_ptr<std::FILE, tCierraFichero>;
+
+// Opens a file with an fopen mode ("rb", "wb", "ab"); empty when it cannot.
+tFichero AbreFichero(const std::string& ruta, const char* modo);
+
+// Writes all the bytes; false when the system refuses any of them.
+bool EscribeBytes(std::FILE* f, std::string_view bytes);
+
+// Closes a file being written and tells whether everything reached it.
+bool CierraFicheroEscrito(tFichero fichero);
+
+std::optional<std::string> LeeFicheroCompleto(const std::string& ruta);
+
+// Creates or truncates the file and writes the text; true when all of it was written.
+bool EscribeFicheroCompleto(const std::string& ruta, std::string_view contenido);
+
+// Appends the text, creating the file when missing.
+bool AnadeAFichero(const std::string& ruta, std::string_view contenido);
+
+// Puts the finished copy in the place of the original in one step, so the
+// original is never gone before its replacement is there. On failure the
+// original stays as it was and the copy is removed.
+bool SustituyeFichero(const std::string& copia, const std::string& original);
+
+// Removes a temporary file left by a failed step; a missing file is fine.
+void EliminaTemporal(const std::string& ruta);
+
+// Reads a file in blocks of a fixed size. A filter that must look ahead a few
+// bytes leaves the bytes it cannot yet decide at the end of a block; they are
+// kept in front of the next block, so a sequence split by the block boundary
+// is still seen whole.
+class tLectorPorBloques {
+public:
+    tLectorPorBloques(std::FILE* fichero, std::size_t tamanoBloque);
+
+    // Reads the next block, keeping the last `pendientes` bytes of the current
+    // one in front of it. False when nothing is left or the read failed.
+    bool Lee(std::size_t pendientes);
+
+    const unsigned char* Datos() const { return bloque_.data(); }
+    std::size_t Tamano() const { return tamano_; }
+    // Offset in the file of Datos()[0].
+    std::uint64_t Desplazamiento() const { return desplazamiento_; }
+    // No byte of the file follows this block.
+    bool EsUltimo() const { return ultimo_; }
+    bool HayError() const { return error_; }
+
+private:
+    std::FILE* fichero_;
+    std::vector<unsigned char> bloque_;
+    std::size_t tamano_ = 0;
+    std::uint64_t desplazamiento_ = 0;
+    bool ultimo_ = false;
+    bool error_ = false;
+};

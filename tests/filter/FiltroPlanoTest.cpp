@@ -1,0 +1,92 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/filter/AyudasFiltro.h"
+
+namespace {
+
+const std::string kCabeceraInformePlano =
+    "                           **************************\r\n"
+    "                           * FILTRADO DE CARACTERES *\r\n"
+    "                           **************************\r\n"
+    "\r\n"
+    "Se convierten a ?,los caracteres no admitidos por la AEB para\r\n"
+    "ficheros SEPA. Sigue la posici\xF3" "n (DEC-HEX) en el fichero y valor\r\n"
+    "(HEX) de los caracteres eliminados (50 M\xC1" "XIMO))\r\n"
+    "\r\n"
+    "Pos.(Dec) Pos.(HEX) CARACTER (HEX)\r\n"
+    "--------- --------- --\r\n";
+
+using FiltroPlano = FiltroTest;
+
+TEST_F(FiltroPlano, SustituyeByteAByteYListaLoSustituido)
+{
+    // "Ñ" at offset 123, then a ";" and an apostrophe.
+    const std::string registro = "01" + std::string(121, 'A');
+    const auto r = Filtra(registro + "\xD1;'" + "\r\n" + "02 OK\r\n", true);
+
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, registro + "N??" + "\r\n" + "02 OK\r\n");
+    // The apostrophe is replaced but not listed.
+    EXPECT_EQ(r.informe, kCabeceraInformePlano + "00000123  0000007B  D1\r\n00000124  0000007C  3B\r\n");
+    EXPECT_EQ(r.ajuste, "");
+    EXPECT_EQ(r.ajustes, tAjustesFiltro{});
+    EXPECT_FALSE(std::filesystem::exists(Ruta("remesa_Copia")));
+}
+
+TEST_F(FiltroPlano, TransliteraAmbasPaginasDeCodigosYSustituyeElResto)
+{
+    const auto r = Filtra("\xC7\x80\xE7\x87\xF1\xA4\xD1\xA5\xC1\xC9\xCD\xD3\xDA\xE1\xE9\xED\xF3\xFA" "\t<>&\"\x01\xFF\r\n", true);
+    EXPECT_EQ(r.salida, "CCccnnNNAEIOUaeiou???????\r\n");
+    EXPECT_EQ(LineasAnotadas(r.informe).size(), 25u);
+}
+
+TEST_F(FiltroPlano, UnFicheroLimpioQuedaIgualYSinInforme)
+{
+    const std::string limpio = "0119143001ESB12345678 EMPRESA, S.A. (MADRID) +-./:?\r\n";
+    const auto r = Filtra(limpio, true);
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, limpio);
+    EXPECT_FALSE(std::filesystem::exists(Ruta("filtrado.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Ruta("ajuste.txt")));
+}
+
+TEST_F(FiltroPlano, ListaComoMaximoElLimitePeroCuentaTodos)
+{
+    EscribeFichero(Ruta("remesa"), std::string(60, '\xD1'));
+    EXPECT_EQ(AplicaFiltroCaracteresPlano(Ruta("remesa"), Ruta("salida"), Ruta("filtrado.txt"), 50), 60u);
+    const std::vector<std::string> lineas = LineasAnotadas(LeeFichero(Ruta("filtrado.txt")));
+    ASSERT_EQ(lineas.size(), 50u);
+    EXPECT_EQ(lineas.back(), "00000049  00000031  D1");
+    EXPECT_EQ(LeeFichero(Ruta("salida")), std::string(60, 'N'));
+}
+
+TEST_F(FiltroPlano, ConservaLaLongitudAunConBytesAlAzarYEntreBloques)
+{
+    // Longer than one block of 250,000 bytes, every byte value present.
+    std::string basura(600000, '\0');
+    unsigned estado = 12345;
+    for (char& c : basura) {
+        estado = estado * 1103515245u + 12345u;
+        c = static_cast<char>(estado >> 16);
+    }
+    const auto r = Filtra(basura, true);
+    ASSERT_TRUE(r.correcto);
+    ASSERT_EQ(r.salida.size(), basura.size());
+    const std::string admitidos =
+        "\n\r '()+,-./:?0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    EXPECT_EQ(r.salida.find_first_not_of(admitidos), std::string::npos);
+    EXPECT_EQ(LineasAnotadas(r.informe).size(), 50u);
+}
+
+TEST_F(FiltroPlano, UnFicheroVacioSigueVacio)
+{
+    const auto r = Filtra("", true);
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_FALSE(std::filesystem::exists(Ruta("filtrado.txt")));
+}
+
+} // namespace

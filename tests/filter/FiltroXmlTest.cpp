@@ -1,0 +1,187 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/filter/AyudasFiltro.h"
+
+namespace {
+
+using FiltroXml = FiltroTest;
+
+TEST_F(FiltroXml, EscribeElInformeYElAjusteExactos)
+{
+    // A byte-order mark, an 8-bit "Ñ" at offset 9 and a ">" in a value at offset 14.
+    const auto r = Filtra("\xEF\xBB\xBF<Nm>MU\xD1OZ 1>2</Nm>\r\n", false);
+
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, "<Nm>MUNOZ 12</Nm>\r\n");
+    EXPECT_EQ(r.informe,
+              "                           **************************\r\n"
+              "                           * FILTRADO DE CARACTERES *\r\n"
+              "                           **************************\r\n"
+              "\r\n"
+              "Se filtran los caracteres no admitidos por la ISO 20022 para mensajes SEPA,\r\n"
+              "o los caracteres (< > \" =), no permitidos o mal emplazados segun el estandar XML \r\n"
+              "Sigue la posicion (DEC-HEX) en el fichero y valor (HEX) de los caracteres\r\n"
+              "eliminados (50 MAXIMO)\r\n"
+              "\r\n"
+              "Pos.(Dec) Pos.(HEX) CARACTER (HEX)\r\n"
+              "--------- --------- --\r\n"
+              "00000009  00000009  D1\r\n"
+              "00000014  0000000E  3E\r\n");
+    EXPECT_EQ(r.ajuste, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Ruta("remesa_Copia")));
+}
+
+struct tCasoXml {
+    const char* nombre;
+    std::string entrada;
+    std::string salida; // without the final CR LF the filter always adds
+    std::vector<std::string> anotados;
+};
+
+void PrintTo(const tCasoXml& caso, std::ostream* os) { *os << caso.nombre; }
+
+class FiltroXmlCasos : public FiltroTest, public ::testing::WithParamInterface<tCasoXml> {};
+
+TEST_P(FiltroXmlCasos, FiltraYAnota)
+{
+    const tCasoXml& caso = GetParam();
+    const auto r = Filtra(caso.entrada, false);
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, caso.salida + "\r\n");
+    EXPECT_EQ(LineasAnotadas(r.informe), caso.anotados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MaquinaDeEstados, FiltroXmlCasos,
+    ::testing::Values(
+        tCasoXml{"SangriaYSaltos", "<a>\r\n  <b>x</b>\r\n\t</a>\r\n", "<a><b>x</b></a>", {}},
+        tCasoXml{"BlancosDelValor", "<a> JUAN  PEREZ </a>", "<a> JUAN  PEREZ</a>", {}},
+        tCasoXml{"SaltoDentroDelValor", "<a>JUAN\n   PEREZ</a>", "<a>JUANPEREZ</a>", {}},
+        tCasoXml{"MenorDentroDeEtiqueta", "<a <b>x</a>", "<ab>x</a>", {"00000003  00000003  3C"}},
+        tCasoXml{"MayorEnElValor", "<a>1>2</a>", "<a>12</a>", {"00000004  00000004  3E"}},
+        tCasoXml{"ComillasEIgualSoloEnEtiquetas", "<a b=\"1\">x=\"y\"</a>", "<a b=\"1\">xy</a>",
+                 {"00000010  0000000A  3D", "00000011  0000000B  22", "00000013  0000000D  22"}},
+        tCasoXml{"AntesDeLaPrimeraEtiqueta", "  basura\r\n<a/>", "<a/>", {}},
+        tCasoXml{"ExclamacionSuelta", "<a>Hola!</a>", "<a>Hola</a>", {"00000007  00000007  21"}},
+        tCasoXml{"Comentario", "<a><!-- nota --><b/></a>", "<a><b/></a>", {}},
+        tCasoXml{"Transliteracion8Bits", "<a>\xD1\xE1\x80\x01\xFF</a>", "<a>NaC</a>",
+                 {"00000003  00000003  D1", "00000004  00000004  E1", "00000005  00000005  80",
+                  "00000006  00000006  01", "00000007  00000007  FF"}}),
+    NombreDelCaso<tCasoXml>);
+
+// XML files are UTF-8: a two-byte character is one character, listed once
+// at its first byte.
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, FiltroXmlCasos,
+    ::testing::Values(
+        tCasoXml{"Munoz", "<a>MU\xC3\x91OZ</a>", "<a>MUNOZ</a>", {"00000005  00000005  C3"}},
+        tCasoXml{"CedillaMinuscula", "<a>\xC3\xA7</a>", "<a>c</a>", {"00000003  00000003  C3"}},
+        tCasoXml{"AGraveNoEsC", "<a>\xC3\x80</a>", "<a></a>", {"00000003  00000003  C3"}},
+        tCasoXml{"EspacioDuro", "<a>A\xC2\xA0" "B</a>", "<a>AB</a>", {"00000004  00000004  C2"}},
+        tCasoXml{"InicioSinContinuacion", "<a>\xC3x</a>", "<a>x</a>", {"00000003  00000003  C3"}},
+        tCasoXml{"InicioAlFinalDelFichero", "<a/>\xC3", "<a/>", {"00000004  00000004  C3"}},
+        tCasoXml{"TresBytesSeQuitanUnoAUno", "<a>\xE2\x82\xAC</a>", "<a></a>",
+                 {"00000003  00000003  E2", "00000004  00000004  82", "00000005  00000005  AC"}}),
+    NombreDelCaso<tCasoXml>);
+
+// What straddles the boundary of the first 250,000-byte block is decided as if
+// the file were read whole.
+struct tCasoFrontera {
+    const char* nombre;
+    std::string trozo;       // placed so that its byte `enFrontera` is the block's last
+    std::size_t enFrontera;
+    std::string trozoFiltrado;
+    std::vector<std::string> anotados;
+};
+
+void PrintTo(const tCasoFrontera& caso, std::ostream* os) { *os << caso.nombre; }
+
+class FiltroXmlFrontera : public FiltroTest, public ::testing::WithParamInterface<tCasoFrontera> {};
+
+TEST_P(FiltroXmlFrontera, DecideComoSiNoHubieraBloques)
+{
+    const tCasoFrontera& caso = GetParam();
+    const std::string relleno(250000 - 1 - caso.enFrontera - 3, 'x');
+    const auto r = Filtra("<a>" + relleno + caso.trozo + "</a>", false);
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, "<a>" + relleno + caso.trozoFiltrado + "</a>\r\n");
+    EXPECT_EQ(LineasAnotadas(r.informe), caso.anotados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bloques, FiltroXmlFrontera,
+    ::testing::Values(tCasoFrontera{"Utf8Partido", "\xC3\x91", 0, "N", {"00249999  0003D08F  C3"}},
+                      tCasoFrontera{"InicioUtf8SinContinuacion", "\xC3x", 0, "x", {"00249999  0003D08F  C3"}},
+                      tCasoFrontera{"ComentarioPartido", "<!--c-->", 1, "", {}},
+                      tCasoFrontera{"BlancosAntesDeEtiqueta", "   <b/>", 2, "<b/>", {}}),
+    NombreDelCaso<tCasoFrontera>);
+
+TEST_F(FiltroXml, ElLimiteDeLineasValeParaXml)
+{
+    const auto r = Filtra("<a>" + std::string(60, '\x01') + "</a>", false, 50);
+    EXPECT_EQ(LineasAnotadas(r.informe).size(), 50u);
+    EXPECT_NE(r.informe.find("eliminados (50 MAXIMO)"), std::string::npos);
+}
+
+TEST_F(FiltroXml, ReparacionSinCaracteresEliminadosDaUnoYNoEscribeInforme)
+{
+    EscribeFichero(Ruta("remesa"), "<a>AT&T</a>");
+    tAjustesFiltro ajustes;
+    EXPECT_EQ(AplicaFiltroCaracteresXML(Ruta("remesa"), Ruta("salida"), Ruta("filtrado.txt"), ajustes, 50), 1u);
+    EXPECT_TRUE(ajustes.EliminadosEspeciales);
+    EXPECT_FALSE(std::filesystem::exists(Ruta("filtrado.txt")));
+}
+
+TEST_F(FiltroXml, BytesAlAzarDejanSoloCaracteresAdmitidos)
+{
+    std::string basura = "<";
+    unsigned estado = 777;
+    for (int i = 0; i < 600000; ++i) {
+        estado = estado * 1103515245u + 12345u;
+        basura += static_cast<char>(estado >> 16);
+    }
+    const auto r = Filtra(basura, false);
+    ASSERT_TRUE(r.correcto);
+    ASSERT_TRUE(r.salida.ends_with("\r\n"));
+    // "!" stays only as the start of an unterminated comment.
+    const std::string admitidos =
+        " \"&'()+,-./:;<=>?!0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    EXPECT_EQ(r.salida.substr(0, r.salida.size() - 2).find_first_not_of(admitidos), std::string::npos);
+    EXPECT_EQ(LineasAnotadas(r.informe).size(), 50u);
+}
+
+TEST_F(FiltroXml, UnFicheroVacioQuedaConUnFinDeLinea)
+{
+    const auto r = Filtra("", false);
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, "\r\n");
+    EXPECT_EQ(r.informe, "");
+    EXPECT_EQ(r.ajuste, "");
+}
+
+TEST_F(FiltroXml, UnFicheroQueNoExisteNoDejaNadaDetras)
+{
+    tAjustesFiltro ajustes;
+    EXPECT_FALSE(AplicaFiltroCaracteres(Ruta("no-existe.xml"), Ruta("copia"), Ruta("filtrado.txt"),
+                                        Ruta("ajuste.txt"), false, ajustes, 50));
+    EXPECT_FALSE(AplicaFiltroCaracteres(Ruta("no-existe.txt"), Ruta("copia"), Ruta("filtrado.txt"),
+                                        Ruta("ajuste.txt"), true, ajustes, 50));
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta_));
+}
+
+TEST_F(FiltroXml, SiLaCopiaNoSePuedeEscribirElOriginalQuedaIntacto)
+{
+    const std::string original = "<a>\xD1</a>";
+    for (const bool plano : {false, true}) {
+        EscribeFichero(Ruta("remesa"), original);
+        tAjustesFiltro ajustes;
+        EXPECT_FALSE(AplicaFiltroCaracteres(Ruta("remesa"), Ruta("falta/copia"), Ruta("filtrado.txt"),
+                                            Ruta("ajuste.txt"), plano, ajustes, 50));
+        EXPECT_EQ(LeeFichero(Ruta("remesa")), original);
+    }
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/filter/AyudasFiltro.h"
+
+namespace {
+
+struct tCasoEspecial {
+    const char* nombre;
+    std::string entrada;
+    std::string salida;
+    tAjustesFiltro ajustes;
+};
+
+void PrintTo(const tCasoEspecial& caso, std::ostream* os) { *os << caso.nombre; }
+
+tAjustesFiltro Especiales() { return {.EliminadosEspeciales = true}; }
+
+class CasosEspecificos : public ::testing::TestWithParam<tCasoEspecial> {};
+
+TEST_P(CasosEspecificos, ReparaElTexto)
+{
+    const tCasoEspecial& caso = GetParam();
+    std::string texto = caso.entrada;
+    tAjustesFiltro ajustes;
+    QuitaCasosEspecificosDeTexto(texto, ajustes);
+    EXPECT_EQ(texto, caso.salida);
+    EXPECT_EQ(ajustes, caso.ajustes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CasosEspecificos,
+    ::testing::Values(
+        tCasoEspecial{"AmpersandSuelto", "<Nm>AT&T S.A.</Nm>", "<Nm>ATT S.A.</Nm>", Especiales()},
+        tCasoEspecial{"EntidadesQueQuedan", "<Nm>A&amp;B &lt;C&gt;</Nm>", "<Nm>A&amp;B &lt;C&gt;</Nm>", {}},
+        tCasoEspecial{"ComillasRetenidas", "<Nm>&quot;X&apos;</Nm>", "<Nm>KVR011XKVR022</Nm>", {}},
+        tCasoEspecial{"PuntoYComaSuelto", "<Nm>A;B</Nm>", "<Nm>AB</Nm>", Especiales()},
+        tCasoEspecial{"ReferenciaNumerica", "<Nm>&#243;</Nm>", "<Nm>#243</Nm>", Especiales()},
+        tCasoEspecial{"TextoTrasElDocumento", "<Document></Document>basura", "<Document></Document>",
+                      {.eliminadosDespues = true}},
+        tCasoEspecial{"DocumentoAlFinal", "<Document></Document>", "<Document></Document>", {}},
+        tCasoEspecial{"SinFinDeDocumento", "<Document>resto", "<Document>resto", {}},
+        tCasoEspecial{"MonedaPegada", "<InstdAmtCcy=\"EUR\">1</InstdAmt>", "<InstdAmt Ccy=\"EUR\">1</InstdAmt>",
+                      {.SustituidoCcy = true}},
+        tCasoEspecial{"CodificacionEnMinusculas", "<?xml encoding=\"utf-8\"?>", "<?xml encoding=\"UTF-8\"?>",
+                      {.SustituidoUTF = true}}),
+    NombreDelCaso<tCasoEspecial>);
+
+using Reparaciones = FiltroTest;
+
+TEST_F(Reparaciones, LasComillasCodificadasSobrevivenAlFiltro)
+{
+    const auto r = Filtra("<Nm>A &quot;B&quot; &amp; C;D</Nm>", false);
+    EXPECT_EQ(r.salida, "<Nm>A &quot;B&quot; &amp; CD</Nm>\r\n");
+    EXPECT_TRUE(r.ajustes.EliminadosEspeciales);
+}
+
+struct tCasoComentario {
+    const char* nombre;
+    std::string entrada;
+    std::string salida;
+};
+
+void PrintTo(const tCasoComentario& caso, std::ostream* os) { *os << caso.nombre; }
+
+class Comentarios : public ::testing::TestWithParam<tCasoComentario> {};
+
+TEST_P(Comentarios, SeEliminan) { EXPECT_EQ(EliminaComentarios(GetParam().entrada), GetParam().salida); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Comentarios,
+    ::testing::Values(tCasoComentario{"Uno", "<a><!-- x --></a>", "<a></a>"},
+                      tCasoComentario{"Varios", "<!--1--><a><!--2--></a><!--3-->", "<a></a>"},
+                      tCasoComentario{"FormadoAlQuitarOtro", "<!<!--x-->--y-->z", "z"},
+                      tCasoComentario{"SinCerrarSeConserva", "<a><!--1--><b><!--sin fin</b>", "<a><b><!--sin fin</b>"},
+                      tCasoComentario{"CierreSolapado", "<!-->x-->y", "y"}),
+    NombreDelCaso<tCasoComentario>);
+
+TEST_F(Reparaciones, ElAjusteDiceQueSeQuitaronLosComentarios)
+{
+    const auto r = Filtra("<a><!-- x --><b/></a>", false);
+    EXPECT_EQ(r.salida, "<a><b/></a>\r\n");
+    EXPECT_EQ(r.ajuste, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML\r\n");
+}
+
+TEST_F(Reparaciones, UnComentarioSinCerrarNoCuelgaNiPierdeDatos)
+{
+    const auto r = Filtra("<a><b>1</b></a><!-- x", false);
+    ASSERT_TRUE(r.correcto);
+    EXPECT_EQ(r.salida, "<a><b>1</b></a><!-- x\r\n");
+}
+
+TEST_F(Reparaciones, FormalizaUnaEtiquetaPorLinea)
+{
+    // The second "><" straddles the 2,500-byte chunks the copy is made in.
+    const std::string valor(2500 - 18, 'x');
+    EscribeFichero(Ruta("entrada"), "<a><b>x</b><c>" + valor + "</c><d/></a>\r\n");
+    ASSERT_EQ(std::string("<a><b>x</b><c>" + valor + "</c>").size(), 2500u);
+    ASSERT_TRUE(FormalizaFicheroXML(Ruta("entrada"), Ruta("salida")));
+    EXPECT_EQ(LeeFichero(Ruta("salida")), "<a>\r\n<b>x</b>\r\n<c>" + valor + "</c>\r\n<d/>\r\n</a>\r\n");
+}
+
+TEST_F(Reparaciones, FormalizarUnFicheroQueNoExisteFalla)
+{
+    EXPECT_FALSE(FormalizaFicheroXML(Ruta("no-existe"), Ruta("salida")));
+}
+
+struct tCasoAjuste {
+    const char* nombre;
+    tAjustesFiltro ajustes;
+    std::string linea;
+};
+
+void PrintTo(const tCasoAjuste& caso, std::ostream* os) { *os << caso.nombre; }
+
+class InformeAjuste : public ConCarpetaTemporal, public ::testing::WithParamInterface<tCasoAjuste> {};
+
+TEST_P(InformeAjuste, UnaLineaPorReparacion)
+{
+    CreaFicheroErroresDeAjuste(Ruta("ajuste.txt"), GetParam().ajustes);
+    EXPECT_EQ(LeeFichero(Ruta("ajuste.txt")), GetParam().linea + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lineas, InformeAjuste,
+    ::testing::Values(
+        tCasoAjuste{"Especiales", {.EliminadosEspeciales = true},
+                    "- SE HAN ELIMINADO LOS CARACTERES NO PERMITIDOS ( ; & ), consultar m\xC3\xA1s abajo en este "
+                    "informe el apartado. Filtrado de caracteres"},
+        tCasoAjuste{"Cabecera", {.eliminadosCab = true}, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO"},
+        tCasoAjuste{"Despues", {.eliminadosDespues = true},
+                    "- SE HAN ELIMINADO CARACTERES POR DETR\xC3\x81S DE LA \xC3\x9ALTIMA ETIQUETA DEL FICHERO XML"},
+        tCasoAjuste{"Ccy", {.SustituidoCcy = true}, "- SE HA CORREGIDO LA ETIQUETA \"InstdAmtCcy\" A \"InstdAmt Ccy\""},
+        tCasoAjuste{"Utf", {.SustituidoUTF = true}, "- SE HA REEMPLAZADO \"utf-8\" por \"UTF-8\""},
+        tCasoAjuste{"Comentarios", {.hayComentarios = true}, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"}),
+    NombreDelCaso<tCasoAjuste>);
+
+using InformeAjusteFichero = ConCarpetaTemporal;
+
+TEST_F(InformeAjusteFichero, SeAnadeEnOrdenYSoloSiHayReparaciones)
+{
+    CreaFicheroErroresDeAjuste(Ruta("ajuste.txt"), {.eliminados0D0A = true});
+    EXPECT_FALSE(std::filesystem::exists(Ruta("ajuste.txt")));
+
+    EscribeFichero(Ruta("ajuste.txt"), "previo\r\n");
+    CreaFicheroErroresDeAjuste(Ruta("ajuste.txt"), {.eliminadosCab = true, .hayComentarios = true});
+    EXPECT_EQ(LeeFichero(Ruta("ajuste.txt")),
+              "previo\r\n- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n"
+              "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML\r\n");
+}
+
+} // namespace
