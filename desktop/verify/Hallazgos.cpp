@@ -27,18 +27,24 @@ std::string_view SinBlancos(std::string_view texto)
     return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
-// Record and column numbers are written with "." as thousands separator.
+// Record and column numbers are written with "." as thousands separator; a
+// missing number reads as 0, as the engine writes a line it cannot find.
 std::string NumeroSinSeparadores(std::string_view texto)
 {
     std::string numero(SinBlancos(texto));
     std::erase(numero, '.');
-    return numero;
+    return numero.empty() ? "0" : numero;
 }
 
-// The kind of a line is told by its first character, as the window does.
-std::string SeveridadDeLinea(std::string_view linea)
+// Severity and code, the first two fields of both layouts; the kind of a line
+// is told by its first character, as the window does.
+tHallazgo LeeSeveridadYCodigo(std::string_view& linea)
 {
-    return !linea.empty() && linea.front() == 'E' ? "ERROR" : "AVISO";
+    tHallazgo hallazgo;
+    hallazgo.severidad = !linea.empty() && linea.front() == 'E' ? "ERROR" : "AVISO";
+    SiguienteCampo(linea);
+    hallazgo.codigo = SinBlancos(SiguienteCampo(linea));
+    return hallazgo;
 }
 
 // Byte length of the first n UTF-8 characters of texto, or npos when texto is shorter.
@@ -74,23 +80,16 @@ bool EsUtf8Valido(std::string_view texto)
 
 tHallazgo DevuelveHallazgoXml(std::string_view linea)
 {
-    tHallazgo hallazgo;
-    hallazgo.severidad = SeveridadDeLinea(linea);
-    SiguienteCampo(linea);
-    hallazgo.codigo = SinBlancos(SiguienteCampo(linea));
+    tHallazgo hallazgo = LeeSeveridadYCodigo(linea);
     hallazgo.fila = NumeroSinSeparadores(SiguienteCampo(linea));
     const std::size_t marcaBloque = linea.rfind(';');
     hallazgo.descripcion = SinBlancos(linea.substr(0, marcaBloque));
-    if (hallazgo.fila.empty()) hallazgo.fila = "0";
     return hallazgo;
 }
 
 tHallazgo DevuelveHallazgoPlano(std::string_view linea)
 {
-    tHallazgo hallazgo;
-    hallazgo.severidad = SeveridadDeLinea(linea);
-    SiguienteCampo(linea);
-    hallazgo.codigo = SinBlancos(SiguienteCampo(linea));
+    tHallazgo hallazgo = LeeSeveridadYCodigo(linea);
     // The description has a fixed width, so a ";" inside it is not a separator.
     const std::size_t ancho = BytesDeCaracteres(linea, kAnchoDescripcionPlana);
     if (ancho != std::string_view::npos && ancho < linea.size() && linea[ancho] == ';') {
@@ -101,8 +100,6 @@ tHallazgo DevuelveHallazgoPlano(std::string_view linea)
     }
     hallazgo.fila = NumeroSinSeparadores(SiguienteCampo(linea));
     hallazgo.columna = NumeroSinSeparadores(SiguienteCampo(linea));
-    if (hallazgo.fila.empty()) hallazgo.fila = "0";
-    if (hallazgo.columna.empty()) hallazgo.columna = "0";
     return hallazgo;
 }
 
