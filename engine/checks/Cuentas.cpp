@@ -1,0 +1,153 @@
+#include "engine/checks/Cuentas.h"
+
+#include <algorithm>
+
+#include "engine/checks/Cadenas.h"
+#include "engine/checks/Referencias.h"
+
+namespace {
+
+// One CCC check digit: digits at 1-based positions desde.. weighted by pesos.
+// '?' when one of them is not a digit.
+template <std::size_t N>
+char DigitoDeControl(std::string_view CCC, std::size_t desde, const int (&pesos)[N])
+{
+    int suma = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const char c = CaracterEn(CCC, desde + i);
+        if (!EsDigito(c)) return '?';
+        suma += (c - '0') * pesos[i];
+    }
+    const int resto = suma % 11;
+    if (resto == 0) return '0';
+    // 11 - 1 = 10 is written by its first figure, "1".
+    const int valor = 11 - resto;
+    return valor == 10 ? '1' : static_cast<char>('0' + valor);
+}
+
+// The entity and office are weighted as if preceded by two zeros.
+constexpr int kPesosEntidadOficina[] = {TablaPesos[2], TablaPesos[3], TablaPesos[4], TablaPesos[5],
+                                        TablaPesos[6], TablaPesos[7], TablaPesos[8], TablaPesos[9]};
+constexpr int kPesosCuenta[] = {TablaPesos[0], TablaPesos[1], TablaPesos[2], TablaPesos[3], TablaPesos[4],
+                                TablaPesos[5], TablaPesos[6], TablaPesos[7], TablaPesos[8], TablaPesos[9]};
+
+// Carries a remainder modulo 97 over one more character: a digit counts as
+// itself, a capital letter as its two-figure value. -1 for anything else.
+int SiguienteResto(int resto, char c)
+{
+    if (EsDigito(c)) return (resto * 10 + (c - '0')) % 97;
+    if (EsMayuscula(c)) return (resto * 100 + (c - 'A' + 10)) % 97;
+    return -1;
+}
+
+char AMayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::size_t PosicionDeIban(std::string_view texto)
+{
+    for (std::size_t i = 0; i + 4 <= texto.size(); ++i)
+        if (AMayuscula(texto[i]) == 'I' && AMayuscula(texto[i + 1]) == 'B' && AMayuscula(texto[i + 2]) == 'A' &&
+            AMayuscula(texto[i + 3]) == 'N')
+            return i;
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::string DevuelveDigitosDeControl(std::string_view CCC)
+{
+    const char primero = DigitoDeControl(CCC, 1, kPesosEntidadOficina);
+    const char segundo = DigitoDeControl(CCC, 11, kPesosCuenta);
+    if (primero == '?' || segundo == '?') return "??";
+    return {primero, segundo};
+}
+
+bool compruebaCuenta(std::string_view cuenta)
+{
+    if (Trozo(cuenta, 1, 20) == "00000000000000000000") return false;
+    const std::string digitos = DevuelveDigitosDeControl(cuenta);
+    // "??" in the account itself must not pass as matching "??".
+    return digitos != "??" && Trozo(cuenta, 9, 2) == digitos;
+}
+
+bool CorrectaCCC(std::string_view CCC, bool aceptaAsterisco)
+{
+    const std::string digitos = DevuelveDigitosDeControl(CCC);
+    if (digitos == "??") return false;
+    const auto escritos = Trozo(CCC, 9, 2);
+    return escritos == digitos || (aceptaAsterisco && escritos == "**");
+}
+
+int32_t CalculaDigitos(std::string_view iban)
+{
+    // The text without its first "IBAN", read through an index map instead of a copy.
+    const std::size_t posicionIban = PosicionDeIban(iban);
+    const std::size_t longitud = iban.size() - (posicionIban == std::string_view::npos ? 0 : 4);
+    const auto caracter = [&](std::size_t i) { return AMayuscula(iban[i < posicionIban ? i : i + 4]); };
+    if (longitud == 0) return 0;
+
+    // Country and check digits (the first four characters) go to the end.
+    const std::size_t corte = std::min<std::size_t>(4, longitud);
+    int resto = 0;
+    for (std::size_t k = 0; k < longitud; ++k) {
+        resto = SiguienteResto(resto, caracter((k + corte) % longitud));
+        if (resto < 0) return 0;
+    }
+    return resto;
+}
+
+bool verificaCodigoIBAN(std::string_view iban)
+{
+    if (CalculaDigitos(iban) != 1 || !EsDigito(CaracterEn(iban, 3)) || !EsDigito(CaracterEn(iban, 4))) return false;
+    return Trozo(iban, 1, 2) != "ES" || compruebaCuenta(Trozo(iban, 5));
+}
+
+std::string cambiaLetrasPorNumeros(std::string_view input)
+{
+    std::string resultado;
+    resultado.reserve(input.size() * 2);
+    for (char c : input) {
+        if (!EsMayuscula(c)) {
+            resultado += c;
+            continue;
+        }
+        const int valor = c - 'A' + 10;
+        resultado += static_cast<char>('0' + valor / 10);
+        resultado += static_cast<char>('0' + valor % 10);
+    }
+    return resultado;
+}
+
+void CalculaDigitosControl(std::string_view ReferenciaAcreedorComprob, std::string& DigitosControl)
+{
+    if (!EsNumerico(ReferenciaAcreedorComprob)) return;
+    int resto = 0;
+    for (char c : ReferenciaAcreedorComprob) resto = SiguienteResto(resto, c);
+    const int digitos = 98 - resto;
+    DigitosControl = {static_cast<char>('0' + digitos / 10), static_cast<char>('0' + digitos % 10)};
+}
+
+bool EsNumerico(std::string_view Cadena) { return !Cadena.empty() && TodosCumplen(Cadena, EsDigito); }
+
+bool CoincideIban_Bic(std::string_view IsoibanCliente, std::string_view IsobicCliente, const std::string& dirpub)
+{
+    const auto& paises = DameTablaPaises(dirpub + kFicheroPaises);
+    std::string pareja;
+    pareja.append(IsoibanCliente).append(",").append(IsobicCliente);
+    return paises.parejasIbanBic.contains(pareja);
+}
+
+std::string CompruebaFormatoCuentasDat(std::string_view cadena, int longitud, bool Iban)
+{
+    if (Iban && EsBlanco(cadena)) return std::string(cadena);
+    std::string pais;
+    std::string_view resto = cadena;
+    if (Iban) {
+        pais = Trozo(cadena, 1, 2);
+        if (!EsMayuscula(CaracterEn(pais, 1)) || !EsMayuscula(CaracterEn(pais, 2))) pais = "ES";
+        resto = Trozo(cadena, 3, 22);
+    }
+    for (int i = 1; i <= longitud; ++i)
+        if (!EsDigito(CaracterEn(resto, static_cast<std::size_t>(i))))
+            return pais + std::string(longitud == 20 ? 20 : 22, '0');
+    return pais + std::string(resto);
+}

@@ -1,0 +1,78 @@
+#include "engine/checks/Importes.h"
+
+#include <charconv>
+
+#include "engine/checks/Cadenas.h"
+#include "engine/checks/Cuentas.h"
+
+namespace {
+
+// The whole text as an integer with an optional sign, or nothing.
+bool LeeEntero(std::string_view texto, int64_t& valor)
+{
+    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+    const char* fin = texto.data() + texto.size();
+    const auto [ptr, ec] = std::from_chars(texto.data(), fin, valor);
+    return !texto.empty() && ec == std::errc{} && ptr == fin;
+}
+
+} // namespace
+
+std::string FormateaImporteparaSuma(std::string_view importe)
+{
+    std::string resultado(importe);
+    const auto punto = resultado.find('.');
+    if (punto == std::string::npos) return resultado + ".00";
+    while (resultado.size() - punto - 1 < 2) resultado += '0';
+    return resultado;
+}
+
+int64_t devuelveImporteNumerico(std::string_view cadena)
+{
+    std::string sinPuntos;
+    sinPuntos.reserve(cadena.size() + 3);
+    for (char c : FormateaImporteparaSuma(cadena))
+        if (c != '.') sinPuntos += c;
+    int64_t valor = 0;
+    return LeeEntero(sinPuntos, valor) ? valor : 0;
+}
+
+bool CompruebaImporteA0(std::string_view Importe)
+{
+    std::size_t i = 0;
+    // Leading zeros are dropped once the separators are gone.
+    while (i < Importe.size() && (Importe[i] == '0' || Importe[i] == ',' || Importe[i] == '.')) ++i;
+    for (; i < Importe.size(); ++i)
+        if (Importe[i] != ' ' && Importe[i] != ',' && Importe[i] != '.') return false;
+    return true;
+}
+
+bool importeValido(std::string_view cadena)
+{
+    if (!cadena.empty() && (cadena.front() == '+' || cadena.front() == '-')) cadena.remove_prefix(1);
+    const auto punto = cadena.find('.');
+    const auto entera = cadena.substr(0, punto);
+    const auto decimales = punto == std::string_view::npos ? std::string_view{} : cadena.substr(punto + 1);
+    return entera.size() + decimales.size() > 0 && TodosCumplen(entera, EsDigito) && TodosCumplen(decimales, EsDigito);
+}
+
+bool CompruebaCadenaDeImporteErronea(std::string_view aCadena)
+{
+    const char primero = CaracterEn(aCadena, 1);
+    return primero == ' ' || (primero == '0' && CaracterEn(aCadena, 2) != '.');
+}
+
+bool cadenaConCerosOBlancosPorLaIzquierda(std::string_view aCadena)
+{
+    const char primero = CaracterEn(aCadena, 1);
+    return primero == '0' || primero == ' ';
+}
+
+bool CampoNumerico(std::string_view cadena, int64_t& Valor)
+{
+    Valor = 0;
+    if (!EsNumerico(cadena)) return false;
+    if (LeeEntero(cadena, Valor)) return true;
+    Valor = 0;
+    return false;
+}

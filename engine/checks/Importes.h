@@ -1,0 +1,31 @@
+// Amounts: digit strings in cents in the flat norms, decimal texts with "."
+// in XML; 64-bit integers in cents inside the engine. Part of UtilesGlobales.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// ".00" appended when there is no "."; otherwise zeros until two characters
+// follow the first ".".
+std::string FormateaImporteparaSuma(std::string_view importe);
+
+// Cents: FormateaImporteparaSuma with every "." removed, read as an integer;
+// 0 when that is not a 64-bit number.
+int64_t devuelveImporteNumerico(std::string_view cadena);
+
+// Zero: with "," and "." removed and leading zeros dropped, only spaces remain.
+bool CompruebaImporteA0(std::string_view Importe);
+
+// A decimal number with "." as decimal separator (an optional sign, digits,
+// at most one ".").
+bool importeValido(std::string_view cadena);
+
+// Badly written: starts with a space, or with "0" not followed by ".".
+bool CompruebaCadenaDeImporteErronea(std::string_view aCadena);
+
+// The first character is "0" or a space.
+bool cadenaConCerosOBlancosPorLaIzquierda(std::string_view aCadena);
+
+// All digits and fits a 64-bit integer, returned in Valor (0 otherwise).
+bool CampoNumerico(std::string_view cadena, int64_t& Valor);
