@@ -59,7 +59,7 @@ const tCasoNorma kCasos[] = {
      std::string(65530, ' ') + "<x xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03\">\n", "U34"},
 
     {"FicheroVacio", "", "DESC"},
-    {"Binario", std::string("\x00\x01\xff\xfe PK\x03\x04\n\x00\x00", 14), "DESC"},
+    {"Binario", std::string("\x00\x01\xff\xfe PK\x03\x04\n\x00\x00", 12), "DESC"},
 };
 
 void PrintTo(const tCasoNorma& caso, std::ostream* salida) { *salida << caso.nombre; }
