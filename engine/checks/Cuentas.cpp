@@ -31,14 +31,23 @@ constexpr int kPesosEntidadOficina[] = {TablaPesos[2], TablaPesos[3], TablaPesos
 constexpr int kPesosCuenta[] = {TablaPesos[0], TablaPesos[1], TablaPesos[2], TablaPesos[3], TablaPesos[4],
                                 TablaPesos[5], TablaPesos[6], TablaPesos[7], TablaPesos[8], TablaPesos[9]};
 
-// Carries a remainder modulo 97 over one more character: a digit counts as
-// itself, a capital letter as its two-figure value. -1 for anything else.
-int SiguienteResto(int resto, char c)
-{
-    if (EsDigito(c)) return (resto * 10 + (c - '0')) % 97;
-    if (EsMayuscula(c)) return (resto * 100 + (c - 'A' + 10)) % 97;
-    return -1;
-}
+// Remainder modulo 97 of a text read character by character: a digit counts
+// as itself, a capital letter as its two-figure value. The accumulator is
+// reduced only when it grows large, as the chunked reduction by hand does.
+struct tRestoModulo97 {
+    static constexpr uint64_t kLimite = 100'000'000'000'000'000; // x 100 + 35 still fits
+    uint64_t acumulado = 0;
+    bool valido = true;
+
+    void Anade(char c)
+    {
+        if (EsDigito(c)) acumulado = acumulado * 10 + static_cast<uint64_t>(c - '0');
+        else if (EsMayuscula(c)) acumulado = acumulado * 100 + static_cast<uint64_t>(c - 'A' + 10);
+        else valido = false;
+        if (acumulado >= kLimite) acumulado %= 97;
+    }
+    int Resto() const { return static_cast<int>(acumulado % 97); }
+};
 
 char AMayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -87,12 +96,10 @@ int32_t CalculaDigitos(std::string_view iban)
 
     // Country and check digits (the first four characters) go to the end.
     const std::size_t corte = std::min<std::size_t>(4, longitud);
-    int resto = 0;
-    for (std::size_t k = 0; k < longitud; ++k) {
-        resto = SiguienteResto(resto, caracter((k + corte) % longitud));
-        if (resto < 0) return 0;
-    }
-    return resto;
+    tRestoModulo97 resto;
+    for (std::size_t i = corte; i < longitud; ++i) resto.Anade(caracter(i));
+    for (std::size_t i = 0; i < corte; ++i) resto.Anade(caracter(i));
+    return resto.valido ? resto.Resto() : 0;
 }
 
 bool verificaCodigoIBAN(std::string_view iban)
@@ -120,9 +127,9 @@ std::string cambiaLetrasPorNumeros(std::string_view input)
 void CalculaDigitosControl(std::string_view ReferenciaAcreedorComprob, std::string& DigitosControl)
 {
     if (!EsNumerico(ReferenciaAcreedorComprob)) return;
-    int resto = 0;
-    for (char c : ReferenciaAcreedorComprob) resto = SiguienteResto(resto, c);
-    const int digitos = 98 - resto;
+    tRestoModulo97 resto;
+    for (char c : ReferenciaAcreedorComprob) resto.Anade(c);
+    const int digitos = 98 - resto.Resto();
     DigitosControl = {static_cast<char>('0' + digitos / 10), static_cast<char>('0' + digitos % 10)};
 }
 

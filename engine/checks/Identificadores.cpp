@@ -91,11 +91,11 @@ constexpr tCodigosParte kCodigosPorParte[] = {{254, 569, 554}, {264, 555, 556}, 
 std::string DescomponeRefAcreedor(std::string_view aRefAcreedor, std::string& DigitosControlActuales,
                                   std::string& NifActual, std::string& IsoActual, std::string& SufijoActual)
 {
-    const auto referencia = RecortaBlancos(aRefAcreedor);
-    IsoActual = Trozo(referencia, 1, 2);
-    DigitosControlActuales = Trozo(referencia, 3, 2);
-    SufijoActual = Trozo(referencia, 5, 3);
-    NifActual = RecortaBlancos(Trozo(referencia, 8));
+    IsoActual = Trozo(aRefAcreedor, 1, 2);
+    DigitosControlActuales = Trozo(aRefAcreedor, 3, 2);
+    SufijoActual = Trozo(aRefAcreedor, 5, 3);
+    // Fixed-width fields pad the national identifier with blanks.
+    NifActual = RecortaBlancos(Trozo(aRefAcreedor, 8, 28));
     return NifActual + IsoActual + "00";
 }
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 // Splits a creditor identifier (country 1-2, check digits 3-4, business code
-// 5-7, national identifier from 8) and returns national identifier + country
-// + "00", the text its check digits are computed over.
+// 5-7, national identifier from 8, up to 28 characters, without surrounding
+// blanks) and returns national identifier + country + "00", the text its
+// check digits are computed over.
 std::string DescomponeRefAcreedor(std::string_view aRefAcreedor, std::string& DigitosControlActuales,
                                   std::string& NifActual, std::string& IsoActual, std::string& SufijoActual);
 
@@ -44,7 +45,8 @@ bool CompruebaIdentificadorFichero(std::string_view Identif_fichero, int32_t& Me
 
 // Party identification of the flat norms: type "1" organisation, "2" private
 // person. tipoRegistro 1, 2 or 3 chooses the party's codes (debtor, ultimate
-// creditor, account holder); aMensajeError is 0 when nothing failed.
+// creditor, account holder; another number has no codes and checks nothing);
+// aMensajeError is 0 when nothing failed.
 bool compruebaCodigo(int32_t tipoRegistro, std::string_view codigo, std::string_view tipo, int32_t& aMensajeError);
 
 // An issuer may be given only for type "1" with a code "I..." or type "2"

@@ -37,6 +37,7 @@ std::string NormalizaNum64(int64_t Numero, int TamanoFinal)
     const uint64_t magnitud = Numero < 0 ? 0 - static_cast<uint64_t>(Numero) : static_cast<uint64_t>(Numero);
     const std::string cifras = std::to_string(magnitud);
     std::string texto = Numero < 0 ? "-" : "";
+    texto.reserve(cifras.size() + cifras.size() / 3 + 1);
     for (std::size_t i = 0; i < cifras.size(); ++i) {
         if (i > 0 && (cifras.size() - i) % 3 == 0) texto += '.';
         texto += cifras[i];
