@@ -7,6 +7,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A regular file or a pipe; a device such as /dev/zero could be copied forever.
+bool EsFicheroDeDatos(const std::string& ruta)
+{
+    std::error_code ec;
+    const fs::file_type tipo = fs::status(ruta, ec).type();
+    return tipo == fs::file_type::regular || tipo == fs::file_type::fifo;
+}
+
 std::string ConBarraFinal(const fs::path& carpeta)
 {
     std::string texto = carpeta.string();
@@ -30,7 +38,7 @@ tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVe
     const std::string nombreTrabajo = DevuelveNombreTrabajo(nombreOriginal);
     const tCarpetaTrabajo carpeta;
     const fs::path ficheroTrabajo = carpeta.temp / nombreTrabajo;
-    if (nombreOriginal.empty() || CopiaFichero(ruta, ficheroTrabajo.string()) != 0) return resultado;
+    if (!EsFicheroDeDatos(ruta) || CopiaFichero(ruta, ficheroTrabajo.string()) != 0) return resultado;
 
     const tNormaIdentificada identificada = IdentificaNorma(ficheroTrabajo.string());
     resultado.norma = identificada.norma;

@@ -152,7 +152,7 @@ TEST_F(VerificaFicheroTest, NormaDesconocidaNoLlamaAlMotor)
 TEST_F(VerificaFicheroTest, UnFicheroIlegibleNoLlamaAlMotor)
 {
     fs::create_directory(carpeta_ / "carpeta.xml");
-    for (const std::string& ruta : {Ruta("no-existe.xml"), Ruta("carpeta.xml"), Carpeta()}) {
+    for (const std::string& ruta : {Ruta("no-existe.xml"), Ruta("carpeta.xml"), Carpeta(), std::string("/dev/zero")}) {
         EXPECT_EQ(VerificaFichero(ruta, ajustes, motor.Llamada()).veredicto, tVeredicto::Ilegible) << ruta;
         EXPECT_FALSE(motor.recibidos) << ruta;
     }
