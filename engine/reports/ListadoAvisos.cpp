@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/entry/ContextoEjecucion.h"
+#include "engine/reports/FicherosLog.h"
 
 std::size_t tListaAvisos::tHashFila::operator()(std::size_t indice) const
 {
@@ -31,4 +32,22 @@ void GuardaErrorEnListadoAvisos(tListaAvisos& ListaDeAvisos, const std::string& 
 {
     if (ListaDeAvisos.Anade({tipoError, numError, NumLineaError, Descripcion, TipoOrd}))
         Contexto().gRemesaErronea = true;
+}
+
+std::string DevuelveLineaFicheroAvisos(const tFilaAviso& fila)
+{
+    std::string descripcion = fila[3];
+    std::erase_if(descripcion, [](char c) { return c == '\r' || c == '\n'; });
+    return fila[0] + ";" + fila[1] + ";" + fila[2] + ";" + descripcion + ";" + fila[4];
+}
+
+bool EscribeFicheroAvisos(const tListaAvisos& ListaDeAvisos, const std::string& FicheroLog)
+{
+    if (ListaDeAvisos.ContadorErroneos() == 0) return true;
+    std::string texto;
+    for (const auto& fila : ListaDeAvisos.Filas()) {
+        texto += DevuelveLineaFicheroAvisos(fila);
+        texto += "\r\n";
+    }
+    return AnsiParaUTF8(texto, FicheroLog);
 }

@@ -47,3 +47,15 @@ private:
 void GuardaErrorEnListadoAvisos(tListaAvisos& ListaDeAvisos, const std::string& numError,
                                 const std::string& Descripcion, const std::string& NumLineaError,
                                 const std::string& TipoOrd, const std::string& tipoError);
+
+// The findings file line of a row, without its line ending: the five columns
+// joined by ";", with carriage returns and line feeds removed from the
+// description so that one finding is one line.
+std::string DevuelveLineaFicheroAvisos(const tFilaAviso& fila);
+
+// Appends the rows to the findings file, one line each ended by CR LF, in
+// UTF-8 without byte-order mark; characters that Windows-1252 cannot
+// represent are written as "?". An empty list leaves the file as it was (a
+// findings file that exists tells the report there were findings). False
+// when the file cannot be written.
+bool EscribeFicheroAvisos(const tListaAvisos& ListaDeAvisos, const std::string& FicheroLog);

@@ -1,0 +1,88 @@
+#include "engine/reports/FicherosTexto.h"
+
+#include <algorithm>
+#include <fstream>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IgualesSinMayusculas(char a, char b) { return Mayuscula(a) == Mayuscula(b); }
+
+bool EscribeBytes(const std::string& fichero, std::string_view bytes, std::ios::openmode modo)
+{
+    std::ofstream salida(fichero, std::ios::binary | modo);
+    salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(salida);
+}
+
+} // namespace
+
+std::string_view Recorta(std::string_view texto)
+{
+    const auto esBlanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!texto.empty() && esBlanco(texto.front())) texto.remove_prefix(1);
+    while (!texto.empty() && esBlanco(texto.back())) texto.remove_suffix(1);
+    return texto;
+}
+
+std::string AMayusculas(std::string_view texto)
+{
+    std::string resultado(texto);
+    for (char& c : resultado) c = Mayuscula(c);
+    return resultado;
+}
+
+bool EsIgualSinMayusculas(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), IgualesSinMayusculas);
+}
+
+bool EmpiezaSinMayusculas(std::string_view texto, std::string_view prefijo)
+{
+    return texto.size() >= prefijo.size() && EsIgualSinMayusculas(texto.substr(0, prefijo.size()), prefijo);
+}
+
+bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado)
+{
+    return std::search(texto.begin(), texto.end(), buscado.begin(), buscado.end(), IgualesSinMayusculas) !=
+           texto.end();
+}
+
+bool LeeContenidoFichero(const std::string& fichero, std::string& contenido)
+{
+    std::ifstream entrada(fichero, std::ios::binary | std::ios::ate);
+    if (!entrada) return false;
+    const std::streamoff tamano = entrada.tellg();
+    if (tamano < 0) return false;
+    try {
+        contenido.assign(static_cast<std::size_t>(tamano), '\0');
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    entrada.seekg(0);
+    entrada.read(contenido.data(), tamano);
+    return entrada.gcount() == tamano;
+}
+
+bool LeeLineasFichero(const std::string& fichero, std::vector<std::string>& lineas)
+{
+    std::string contenido;
+    if (!LeeContenidoFichero(fichero, contenido)) return false;
+    ParaCadaLinea(contenido, [&](std::string_view linea) { lineas.emplace_back(linea); });
+    return true;
+}
+
+bool AnadeAFichero(const std::string& fichero, std::string_view bytes)
+{
+    return EscribeBytes(fichero, bytes, std::ios::app);
+}
+
+bool SustituyeFichero(const std::string& fichero, std::string_view bytes)
+{
+    return EscribeBytes(fichero, bytes, std::ios::trunc);
+}

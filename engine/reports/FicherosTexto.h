@@ -1,0 +1,41 @@
+// Whole-file reads and writes, line splitting and the platform's text
+// comparisons, shared by the report writers and the line index.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Removes every character <= ' ' at both ends, as the platform's Trim does.
+std::string_view Recorta(std::string_view texto);
+
+// Letter case is ignored for ASCII letters only, as the platform's UpperCase.
+std::string AMayusculas(std::string_view texto);
+bool EsIgualSinMayusculas(std::string_view a, std::string_view b);
+bool EmpiezaSinMayusculas(std::string_view texto, std::string_view prefijo);
+bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado);
+
+// Calls alLeer(linea) for every line of the text. A line ends at LF, CR or
+// CR LF (the ending is not part of it); a last line without ending counts.
+template <class tAlLeer>
+void ParaCadaLinea(std::string_view texto, tAlLeer&& alLeer)
+{
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fin = texto.find_first_of("\r\n", inicio);
+        if (fin == std::string_view::npos) fin = texto.size();
+        alLeer(texto.substr(inicio, fin - inicio));
+        if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n') ++fin;
+        inicio = fin + 1;
+    }
+}
+
+// The file's bytes; false when it cannot be read (also when it does not fit in memory).
+bool LeeContenidoFichero(const std::string& fichero, std::string& contenido);
+// The file's lines, bytes as stored; false when it cannot be read.
+bool LeeLineasFichero(const std::string& fichero, std::vector<std::string>& lineas);
+
+// Appends the bytes, creating the file when missing; false when it cannot be written.
+bool AnadeAFichero(const std::string& fichero, std::string_view bytes);
+// Replaces the file's content with the bytes; false when it cannot be written.
+bool SustituyeFichero(const std::string& fichero, std::string_view bytes);
