@@ -22,8 +22,8 @@ void ParaCadaLinea(std::string_view texto, tAlLeer&& alLeer)
 {
     std::size_t inicio = 0;
     while (inicio < texto.size()) {
-        std::size_t fin = texto.find_first_of("\r\n", inicio);
-        if (fin == std::string_view::npos) fin = texto.size();
+        std::size_t fin = inicio;
+        while (fin < texto.size() && texto[fin] != '\n' && texto[fin] != '\r') ++fin;
         alLeer(texto.substr(inicio, fin - inicio));
         if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n') ++fin;
         inicio = fin + 1;
