@@ -54,8 +54,8 @@ tTablaPaises LeeTablaPaises(const std::string& fichero)
             linea = coma == std::string_view::npos ? std::string_view{} : linea.substr(coma + 1);
         }
         // emplace keeps the first line of an ISO code: the first match answers.
-        tabla.esSepaPorIso.emplace(std::string(campos[kIso]), campos[kSepa] == "1");
-        // A line that lacks either country holds no pair.
+        // A line that lacks a field holds nothing for it.
+        if (!campos[kIso].empty()) tabla.esSepaPorIso.emplace(std::string(campos[kIso]), campos[kSepa] == "1");
         if (!campos[kPaisIban].empty() && !campos[kPaisBic].empty())
             tabla.parejasIbanBic.insert(std::string(campos[kPaisIban]) + "," + std::string(campos[kPaisBic]));
     });

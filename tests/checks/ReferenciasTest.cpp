@@ -21,7 +21,8 @@ protected:
                                            "3,ESTADOS UNIDOS,UNITED STATES,US,0,US,US\r\n"
                                            "4,GUAYANA FRANCESA,FRENCH GUIANA,GF,1,FR,GF\r\n"
                                            "5,REPETIDO,REPEATED,DE,0,XX,YY\r\n"
-                                           "6,CORTA,SHORT,JP\r\n");
+                                           "6,CORTA,SHORT,JP\r\n"
+                                           "\r\n");
         EscribeFichero(Ruta("Tipos.Csv"), "CASH Cash management\r\nSALA;Salary\r\nAB\r\n\r\n\xC1" "BCD raro\r\n");
         EscribeFichero(Ruta("MotivoRechazo.Csv"), "AC01 Incorrect account number\r\n");
     }
