@@ -30,5 +30,6 @@ tParametrosParticion DevuelveParametrosParticion(const std::string& tamanoPartix
 bool EsFicheroADividir(std::uint64_t tamanoFichero, const tParametrosParticion& particion)
 {
     constexpr std::uint64_t kBytesPorMB = 1048576;
-    return particion.tamanoPartix > 0 && static_cast<std::uint64_t>(particion.tamanoPartix) * kBytesPorMB < tamanoFichero;
+    return particion.tamanoPartix > 0 &&
+           static_cast<std::uint64_t>(particion.tamanoPartix) * kBytesPorMB < tamanoFichero;
 }

@@ -81,7 +81,8 @@ bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string
     CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
     if (!SustituyeFichero(ficheroSalida, ficheroEntrada)) return false;
     if (!ajustes.hayComentarios) return true;
-    if (eliminaComentariosDeFichero(ficheroEntrada, ficheroSalida)) return SustituyeFichero(ficheroSalida, ficheroEntrada);
+    if (eliminaComentariosDeFichero(ficheroEntrada, ficheroSalida))
+        return SustituyeFichero(ficheroSalida, ficheroEntrada);
     EliminaTemporal(ficheroSalida);
     return false;
 }
@@ -126,13 +127,17 @@ bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& f
     char anterior = '\0';
     bool escrito = true;
     while (escrito && lector.Lee(0)) {
+        const std::string_view bloque(reinterpret_cast<const char*>(lector.Datos()), lector.Tamano());
         trozo.clear();
-        for (std::size_t i = 0; i < lector.Tamano(); ++i) {
-            const char c = static_cast<char>(lector.Datos()[i]);
-            if (c == '<' && anterior == '>') trozo += "\r\n";
-            trozo += c;
-            anterior = c;
+        std::size_t desde = 0;
+        for (std::size_t menor = bloque.find('<'); menor != std::string_view::npos;
+             menor = bloque.find('<', menor + 1)) {
+            if ((menor > 0 ? bloque[menor - 1] : anterior) != '>') continue;
+            (trozo += bloque.substr(desde, menor - desde)) += "\r\n";
+            desde = menor;
         }
+        trozo += bloque.substr(desde);
+        anterior = bloque.back();
         escrito = EscribeBytes(salida.get(), trozo);
     }
     return CierraFicheroEscrito(std::move(salida)) && escrito && !lector.HayError();

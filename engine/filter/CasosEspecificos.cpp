@@ -21,22 +21,33 @@ constexpr std::array<std::string_view, 5> kEntidades = {"apos", "amp", "quot", "
 
 constexpr std::string_view kFinDocumento = "</Document>";
 
-// Replaces every occurrence in one pass; true when there was one.
-bool ReemplazaTodo(std::string& texto, std::string_view buscado, std::string_view sustituto)
+// Rewrites the text in one pass: every occurrence of `buscado` becomes what
+// `sustituto` answers, given the text kept before it and the text after it.
+// True when an occurrence changed.
+template <class tSustituto>
+bool SustituyeApariciones(std::string& texto, std::string_view buscado, tSustituto sustituto)
 {
     std::size_t encontrado = texto.find(buscado);
     if (encontrado == std::string::npos) return false;
     std::string resultado;
     resultado.reserve(texto.size());
     std::size_t desde = 0;
+    bool cambiado = false;
     for (; encontrado != std::string::npos; encontrado = texto.find(buscado, desde)) {
         resultado.append(texto, desde, encontrado - desde);
-        resultado += sustituto;
         desde = encontrado + buscado.size();
+        const std::string_view nuevo = sustituto(std::string_view(resultado), std::string_view(texto).substr(desde));
+        cambiado = cambiado || nuevo != buscado;
+        resultado += nuevo;
     }
     resultado.append(texto, desde);
     texto = std::move(resultado);
-    return true;
+    return cambiado;
+}
+
+bool ReemplazaTodo(std::string& texto, std::string_view buscado, std::string_view sustituto)
+{
+    return SustituyeApariciones(texto, buscado, [sustituto](std::string_view, std::string_view) { return sustituto; });
 }
 
 bool TerminaEnEntidad(std::string_view texto)
@@ -51,31 +62,6 @@ bool EmpiezaPorEntidad(std::string_view texto)
     for (const std::string_view entidad : kEntidades)
         if (texto.starts_with(entidad)) return true;
     return false;
-}
-
-// Removes every ";" that does not end an entity name; true when one went.
-bool QuitaPuntosYComaSueltos(std::string& texto)
-{
-    std::string resultado;
-    resultado.reserve(texto.size());
-    for (const char c : texto)
-        if (c != ';' || TerminaEnEntidad(resultado)) resultado += c;
-    const bool quitado = resultado.size() != texto.size();
-    texto = std::move(resultado);
-    return quitado;
-}
-
-// Removes every "&" that is not followed by an entity name; true when one went.
-bool QuitaAmpersandSueltos(std::string& texto)
-{
-    const std::string_view original = texto;
-    std::string resultado;
-    resultado.reserve(texto.size());
-    for (std::size_t i = 0; i < original.size(); ++i)
-        if (original[i] != '&' || EmpiezaPorEntidad(original.substr(i + 1))) resultado += original[i];
-    const bool quitado = resultado.size() != texto.size();
-    texto = std::move(resultado);
-    return quitado;
 }
 
 // Cuts whatever follows the end of the document; true when something did.
@@ -94,8 +80,13 @@ bool CortaTrasDocumento(std::string& texto)
 void QuitaCasosEspecificosDeTexto(std::string& texto, tAjustesFiltro& ajustes)
 {
     for (const tSustitucion& marcador : kMarcadores) ReemplazaTodo(texto, marcador.buscado, marcador.sustituto);
-    const bool puntosYComa = QuitaPuntosYComaSueltos(texto);
-    const bool ampersands = QuitaAmpersandSueltos(texto);
+    // A ";" stays when it ends an entity name, an "&" when one follows it.
+    const bool puntosYComa = SustituyeApariciones(texto, ";", [](std::string_view antes, std::string_view) {
+        return TerminaEnEntidad(antes) ? ";" : "";
+    });
+    const bool ampersands = SustituyeApariciones(texto, "&", [](std::string_view, std::string_view despues) {
+        return EmpiezaPorEntidad(despues) ? "&" : "";
+    });
     ajustes.EliminadosEspeciales = puntosYComa || ampersands;
     if (CortaTrasDocumento(texto)) ajustes.eliminadosDespues = true;
     if (ReemplazaTodo(texto, "InstdAmtCcy", "InstdAmt Ccy")) ajustes.SustituidoCcy = true;

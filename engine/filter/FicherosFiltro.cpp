@@ -47,7 +47,10 @@ bool EscribeFicheroCompleto(const std::string& ruta, std::string_view contenido)
     return EscribeConModo(ruta, contenido, "wb");
 }
 
-bool AnadeAFichero(const std::string& ruta, std::string_view contenido) { return EscribeConModo(ruta, contenido, "ab"); }
+bool AnadeAFichero(const std::string& ruta, std::string_view contenido)
+{
+    return EscribeConModo(ruta, contenido, "ab");
+}
 
 bool SustituyeFichero(const std::string& copia, const std::string& original)
 {

@@ -50,15 +50,26 @@ private:
     bool EnTextoTrasEtiqueta() const { return cerrado_; }
     void Escribe(char c)
     {
-        VuelcaEspacios();
-        salida_ += c;
+        if (espaciosPendientes_ != 0) VuelcaEspacios();
+        salida_.push_back(c);
     }
     void VuelcaEspacios()
     {
         salida_.append(espaciosPendientes_, ' ');
         espaciosPendientes_ = 0;
     }
-    void Elimina(unsigned char b, std::uint64_t posicion) { registro_.Anota(posicion, b); }
+    // Lists a byte in the filter report: it was replaced or dropped.
+    void Anota(unsigned char b, std::uint64_t posicion) { registro_.Anota(posicion, b); }
+    // Most of a file is values and tag names: they are copied a run at a
+    // time. Returns where the run ends.
+    std::size_t CopiaCorrientes(const unsigned char* datos, std::size_t desde, std::size_t tamano)
+    {
+        std::size_t hasta = desde;
+        while (hasta < tamano && kCorrientesXml[datos[hasta]]) ++hasta;
+        if (espaciosPendientes_ != 0) VuelcaEspacios();
+        salida_.append(reinterpret_cast<const char*>(datos + desde), hasta - desde);
+        return hasta;
+    }
 
     tAjustesFiltro& ajustes_;
     tRegistroFiltrado& registro_;
@@ -75,6 +86,10 @@ std::size_t tFiltroXml::FiltraBloque(const unsigned char* datos, std::size_t tam
 {
     std::size_t i = 0;
     while (i < tamano) {
+        if (abierto_ && kCorrientesXml[datos[i]]) {
+            i = CopiaCorrientes(datos, i, tamano);
+            continue;
+        }
         const std::size_t disponibles = tamano - i;
         if (!ultimo && disponibles < BytesNecesarios(datos[i])) break;
         i += FiltraCaracter(datos + i, disponibles, desplazamiento + i);
@@ -100,7 +115,8 @@ std::size_t tFiltroXml::FiltraCaracter(const unsigned char* datos, std::size_t d
         Escribe('!');
         return 1;
     }
-    if (EsInicioUtf8Latino(b) && disponibles >= 2 && EsContinuacionUtf8(datos[1])) return FiltraUtf8Latino(datos, posicion);
+    if (EsInicioUtf8Latino(b) && disponibles >= 2 && EsContinuacionUtf8(datos[1]))
+        return FiltraUtf8Latino(datos, posicion);
     FiltraAjeno(b, posicion);
     return 1;
 }
@@ -113,7 +129,7 @@ void tFiltroXml::FiltraMarcado(unsigned char b, std::uint64_t posicion)
         break;
     case '>':
         if (EnTextoTrasEtiqueta()) {
-            Elimina(b, posicion);
+            Anota(b, posicion);
         } else {
             cerrado_ = true;
             Escribe('>');
@@ -121,7 +137,7 @@ void tFiltroXml::FiltraMarcado(unsigned char b, std::uint64_t posicion)
         break;
     case '"':
     case '=':
-        if (EnTextoTrasEtiqueta()) Elimina(b, posicion);
+        if (EnTextoTrasEtiqueta()) Anota(b, posicion);
         else Escribe(static_cast<char>(b));
         break;
     case ' ':
@@ -145,7 +161,7 @@ void tFiltroXml::FiltraMenor(unsigned char b, std::uint64_t posicion)
         ajustes_.eliminados0D0A = false;
         Escribe('<');
     } else {
-        Elimina(b, posicion); // a "<" inside a tag
+        Anota(b, posicion); // a "<" inside a tag
     }
 }
 
@@ -156,7 +172,7 @@ void tFiltroXml::FiltraAjeno(unsigned char b, std::uint64_t posicion)
         return;
     }
     if (const char letra = kLetraDeByte[b]; letra != 0) Escribe(letra);
-    Elimina(b, posicion);
+    Anota(b, posicion);
 }
 
 // XML files are UTF-8: a two-byte character of the Latin-1 range is one
@@ -165,7 +181,7 @@ std::size_t tFiltroXml::FiltraUtf8Latino(const unsigned char* datos, std::uint64
 {
     const char32_t caracter = static_cast<char32_t>(((datos[0] & 0x1F) << 6) | (datos[1] & 0x3F));
     if (const char letra = DevuelveLetraDeCaracter(caracter); letra != 0) Escribe(letra);
-    Elimina(datos[0], posicion);
+    Anota(datos[0], posicion);
     return 2;
 }
 

@@ -37,6 +37,15 @@ inline constexpr tConjuntoBytes kPermitidosPlano = CreaConjunto("\n\r '()+,-./:;
 // Bytes an XML payment file admits besides letters and digits.
 inline constexpr tConjuntoBytes kPermitidosXml = CreaConjunto(" \"&'()+,-./:;<=>?");
 
+constexpr tConjuntoBytes QuitaDelConjunto(tConjuntoBytes conjunto, std::string_view signos)
+{
+    for (const char c : signos) conjunto[static_cast<unsigned char>(c)] = false;
+    return conjunto;
+}
+
+// XML bytes that are written wherever they stand: no rule of form applies to them.
+inline constexpr tConjuntoBytes kCorrientesXml = QuitaDelConjunto(kPermitidosXml, " \"<=>");
+
 constexpr std::array<char, 256> CreaTablaTransliteracion()
 {
     std::array<char, 256> tabla{};

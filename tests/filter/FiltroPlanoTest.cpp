@@ -38,7 +38,9 @@ TEST_F(FiltroPlano, SustituyeByteAByteYListaLoSustituido)
 
 TEST_F(FiltroPlano, TransliteraAmbasPaginasDeCodigosYSustituyeElResto)
 {
-    const auto r = Filtra("\xC7\x80\xE7\x87\xF1\xA4\xD1\xA5\xC1\xC9\xCD\xD3\xDA\xE1\xE9\xED\xF3\xFA" "\t<>&\"\x01\xFF\r\n", true);
+    const auto r = Filtra("\xC7\x80\xE7\x87\xF1\xA4\xD1\xA5\xC1\xC9\xCD\xD3\xDA\xE1\xE9\xED\xF3\xFA"
+                          "\t<>&\"\x01\xFF\r\n",
+                          true);
     EXPECT_EQ(r.salida, "CCccnnNNAEIOUaeiou???????\r\n");
     EXPECT_EQ(LineasAnotadas(r.informe).size(), 25u);
 }

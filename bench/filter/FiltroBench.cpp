@@ -1,0 +1,90 @@
+// Throughput of the character filter and the XML normalisation on a 50 MB
+// direct-debit file, generated here and removed afterwards.
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/filter/CaracteresAEB.h"
+#include "engine/filter/FicherosFiltro.h"
+
+namespace {
+
+constexpr std::size_t kTamanoObjetivo = 50u * 1024 * 1024;
+
+// An indented pain.008 transaction with an 8-bit and a UTF-8 accented name.
+std::string Transaccion(std::size_t numero)
+{
+    const std::string n = std::to_string(numero);
+    return "      <DrctDbtTxInf>\r\n"
+           "        <PmtId>\r\n"
+           "          <EndToEndId>REF-" + n + "</EndToEndId>\r\n"
+           "        </PmtId>\r\n"
+           "        <InstdAmt Ccy=\"EUR\">125.40</InstdAmt>\r\n"
+           "        <DrctDbtTx>\r\n"
+           "          <MndtRltdInf>\r\n"
+           "            <MndtId>MANDATO-" + n + "</MndtId>\r\n"
+           "            <DtOfSgntr>2024-01-15</DtOfSgntr>\r\n"
+           "          </MndtRltdInf>\r\n"
+           "        </DrctDbtTx>\r\n"
+           "        <DbtrAgt><FinInstnId><BIC>CAIXESBBXXX</BIC></FinInstnId></DbtrAgt>\r\n"
+           "        <Dbtr><Nm>JOS\xC9 MU\xC3\x91OZ CAMPA\xD1" "A &amp; HIJOS</Nm></Dbtr>\r\n"
+           "        <DbtrAcct><Id><IBAN>ES9121000418450200051332</IBAN></Id></DbtrAcct>\r\n"
+           "        <RmtInf><Ustrd>CUOTA SOCIO " + n + "; ENERO</Ustrd></RmtInf>\r\n"
+           "      </DrctDbtTxInf>\r\n";
+}
+
+void GeneraRemesa(const std::string& ruta)
+{
+    std::ofstream salida(ruta, std::ios::binary);
+    salida << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+              "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\">\r\n"
+              "  <CstmrDrctDbtInitn>\r\n"
+              "    <PmtInf>\r\n";
+    std::size_t escritos = 0;
+    for (std::size_t i = 0; escritos < kTamanoObjetivo; ++i) {
+        const std::string t = Transaccion(i);
+        salida << t;
+        escritos += t.size();
+    }
+    salida << "    </PmtInf>\r\n  </CstmrDrctDbtInitn>\r\n</Document>\r\n";
+}
+
+void BM_FiltroYFormalizacionXml(benchmark::State& state)
+{
+    std::random_device azar;
+    const std::filesystem::path carpeta =
+        std::filesystem::temp_directory_path() / ("zentoria-bench-filtro-" + std::to_string(azar()));
+    std::filesystem::create_directories(carpeta);
+    const std::string original = (carpeta / "original.xml").string();
+    const std::string remesa = (carpeta / "remesa.xml").string();
+    const std::string copia = remesa + "_Copia";
+    GeneraRemesa(original);
+    const auto tamano = static_cast<std::int64_t>(std::filesystem::file_size(original));
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::copy_file(original, remesa, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(remesa + "(Ajuste).txt");
+        state.ResumeTiming();
+
+        tAjustesFiltro ajustes;
+        const bool filtrado = AplicaFiltroCaracteres(remesa, copia, remesa + "(Filtrado).txt",
+                                                     remesa + "(Ajuste).txt", false, ajustes, 50);
+        const bool formalizado = filtrado && FormalizaFicheroXML(remesa, copia) && SustituyeFichero(copia, remesa);
+        if (!formalizado) state.SkipWithError("the filter or the normalisation failed");
+    }
+    state.SetBytesProcessed(state.iterations() * tamano);
+    state.counters["MB"] = static_cast<double>(tamano) / (1024.0 * 1024.0);
+
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+}
+
+BENCHMARK(BM_FiltroYFormalizacionXml)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
