@@ -28,33 +28,31 @@ const std::filesystem::path& Carpeta()
     return carpeta;
 }
 
-// A normalised pain.008 transaction, one element per line.
+// A normalised pain.008 transaction, one element per line: 23 lines.
 std::string Transaccion(int64_t numero)
 {
     const std::string n = std::to_string(numero);
-    return "      <DrctDbtTxInf>\r\n"
-           "        <PmtId>\r\n"
-           "          <EndToEndId>REF-" + n + "</EndToEndId>\r\n"
-           "        </PmtId>\r\n"
-           "        <InstdAmt Ccy=\"EUR\">125.40</InstdAmt>\r\n"
-           "        <DrctDbtTx>\r\n"
-           "          <MndtRltdInf>\r\n"
-           "            <MndtId>MANDATO-" + n + "</MndtId>\r\n"
-           "            <DtOfSgntr>2024-01-15</DtOfSgntr>\r\n"
-           "          </MndtRltdInf>\r\n"
-           "        </DrctDbtTx>\r\n"
-           "        <Dbtr>\r\n"
-           "          <Nm>DEUDOR " + n + "</Nm>\r\n"
-           "        </Dbtr>\r\n"
-           "        <DbtrAcct>\r\n"
-           "          <Id>\r\n"
-           "            <IBAN>ES9121000418450200051332</IBAN>\r\n"
-           "          </Id>\r\n"
-           "        </DbtrAcct>\r\n"
-           "        <RmtInf>\r\n"
-           "          <Ustrd>CUOTA " + n + "</Ustrd>\r\n"
-           "        </RmtInf>\r\n"
-           "      </DrctDbtTxInf>\r\n";
+    std::string texto;
+    int sangria = 6;
+    const auto linea = [&](const std::string& contenido) {
+        texto.append(static_cast<std::size_t>(sangria), ' ').append(contenido).append("\r\n");
+    };
+    const auto abre = [&](const std::string& etiqueta) { linea("<" + etiqueta + ">"); sangria += 2; };
+    const auto cierra = [&](const std::string& etiqueta) { sangria -= 2; linea("</" + etiqueta + ">"); };
+    const auto hoja = [&](const std::string& etiqueta, const std::string& valor) {
+        linea("<" + etiqueta + ">" + valor + "</" + etiqueta + ">");
+    };
+    abre("DrctDbtTxInf");
+    abre("PmtId"); hoja("EndToEndId", "REF-" + n); cierra("PmtId");
+    linea("<InstdAmt Ccy=\"EUR\">125.40</InstdAmt>");
+    abre("DrctDbtTx"); abre("MndtRltdInf");
+    hoja("MndtId", "MANDATO-" + n); hoja("DtOfSgntr", "2024-01-15");
+    cierra("MndtRltdInf"); cierra("DrctDbtTx");
+    abre("Dbtr"); hoja("Nm", "DEUDOR " + n); cierra("Dbtr");
+    abre("DbtrAcct"); abre("Id"); hoja("IBAN", "ES9121000418450200051332"); cierra("Id"); cierra("DbtrAcct");
+    abre("RmtInf"); hoja("Ustrd", "CUOTA " + n); cierra("RmtInf");
+    cierra("DrctDbtTxInf");
+    return texto;
 }
 
 // The file of `transacciones` transactions, written on first use.

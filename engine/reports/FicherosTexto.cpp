@@ -1,6 +1,7 @@
 #include "engine/reports/FicherosTexto.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <stdexcept>
@@ -53,6 +54,9 @@ bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado)
 
 bool LeeContenidoFichero(const std::string& fichero, std::string& contenido)
 {
+    // A folder or a device would open and then report a size of its own.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fichero, error)) return false;
     std::ifstream entrada(fichero, std::ios::binary | std::ios::ate);
     if (!entrada) return false;
     const std::streamoff tamano = entrada.tellg();

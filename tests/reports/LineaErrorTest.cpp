@@ -228,6 +228,7 @@ TEST_F(LineaErrorTest, FicheroIlegibleDaCero)
     EXPECT_EQ(DevuelveLineaError("GrpHdr", "5", "<NbOfTxs>", "</NbOfTxs>", Ruta("no-existe.xml"), "1", "19XML", 0, 0),
               "0");
     EXPECT_EQ(DevuelveLineaErrorXSD({"<CstmrDrctDbtInitn>[1]"}, Ruta("no-existe.xml")), "0");
+    EXPECT_EQ(DevuelveLineaErrorXSD({"<CstmrDrctDbtInitn>[1]"}, Carpeta()), "0");
 }
 
 TEST_F(LineaErrorTest, ElIndiceEsDeLaVerificacionYDeSuFichero)
