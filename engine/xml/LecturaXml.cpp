@@ -1,0 +1,101 @@
+#include "engine/xml/LecturaXml.h"
+
+#include <mutex>
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlIO.h>
+
+namespace {
+
+constexpr int kOpcionesSeguras =
+    XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+struct tEstadoLectura {
+    std::string primerError;
+    bool conDoctype = false;
+};
+
+tEstadoLectura& Estado(void* contextoParser)
+{
+    return *static_cast<tEstadoLectura*>(static_cast<xmlParserCtxt*>(contextoParser)->_private);
+}
+
+std::string SinBlancosFinales(std::string texto)
+{
+    while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r' || texto.back() == ' '))
+        texto.pop_back();
+    return texto;
+}
+
+std::string DescribeError(const xmlError& error)
+{
+    std::string texto = SinBlancosFinales(error.message ? error.message : "error de lectura XML");
+    if (error.line > 0) texto += " (línea " + std::to_string(error.line) + ")";
+    return texto;
+}
+
+// The first error is the cause; later ones are its echoes.
+void AnotaError(void* contextoParser, xmlError* error)
+{
+    tEstadoLectura& estado = Estado(contextoParser);
+    if (estado.primerError.empty() && error != nullptr && error->level >= XML_ERR_ERROR)
+        estado.primerError = DescribeError(*error);
+}
+
+// A payment file has no DOCTYPE: stop before anything in it is read.
+void RechazaDoctype(void* contextoParser, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    Estado(contextoParser).conDoctype = true;
+    xmlStopParser(static_cast<xmlParserCtxt*>(contextoParser));
+}
+
+void PreparaLibxml()
+{
+    static std::once_flag hecho;
+    std::call_once(hecho, [] {
+        xmlInitParser();
+        // Also schema imports and includes, which libxml2 loads on its own.
+        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+    });
+}
+
+} // namespace
+
+tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, std::string& error)
+{
+    PreparaLibxml();
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> contexto(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!contexto) {
+        error = "Sin memoria para leer " + fichero;
+        return nullptr;
+    }
+    tEstadoLectura estado;
+    contexto->_private = &estado;
+    contexto->sax->serror = AnotaError;
+    contexto->sax->internalSubset = RechazaDoctype;
+
+    tDocumentoLibxml documento(xmlCtxtReadFile(contexto.get(), fichero.c_str(), nullptr, kOpcionesSeguras | opcionesExtra));
+    if (estado.conDoctype) {
+        error = "El documento declara un DOCTYPE y no se carga: un fichero de pagos no lo lleva";
+        return nullptr;
+    }
+    if (!documento || !contexto->wellFormed || xmlDocGetRootElement(documento.get()) == nullptr) {
+        error = !estado.primerError.empty() ? estado.primerError : "No se puede leer el documento " + fichero;
+        return nullptr;
+    }
+    // libxml2 up to 2.13 scans the whole tree on every validation error of a
+    // document that has a URL.
+    xmlFree(const_cast<xmlChar*>(documento->URL));
+    documento->URL = nullptr;
+    return documento;
+}
+
+std::string TextoDirecto(const xmlNode* elemento)
+{
+    std::string texto;
+    for (const xmlNode* hijo = elemento->children; hijo != nullptr; hijo = hijo->next)
+        if ((hijo->type == XML_TEXT_NODE || hijo->type == XML_CDATA_SECTION_NODE) && hijo->content != nullptr)
+            texto += reinterpret_cast<const char*>(hijo->content);
+    return texto;
+}

@@ -1,0 +1,28 @@
+// Node paths in the form the XML service of the original design writes them,
+// which the findings parser of the XML verifiers cuts into steps:
+//   /*[local-name()="Document" and namespace-uri()="urn:..."]
+//   /*[local-name()="PmtInf" and namespace-uri()="urn:..."][2] ...
+// The root step has no position; every other step has one, [1] included.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <libxml/tree.h>
+
+class tRutasNodos {
+public:
+    // Path of the element itself, or of the element that owns an attribute or
+    // a text; empty for no node.
+    std::string Ruta(const xmlNode* nodo);
+
+private:
+    // 1-based position among the element siblings of the same name and namespace.
+    std::uint32_t Posicion(const xmlNode* elemento);
+    // Numbers all element children of a parent in one pass, so that errors
+    // in many siblings cost one scan of the parent, not one per error.
+    void NumeraHijos(const xmlNode* padre);
+
+    std::unordered_map<const xmlNode*, std::uint32_t> posiciones_;
+};

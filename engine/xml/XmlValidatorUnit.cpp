@@ -1,0 +1,231 @@
+#include "engine/xml/XmlValidatorUnit.h"
+
+#include <filesystem>
+#include <map>
+#include <string_view>
+
+#include <libxml/schemasInternals.h>
+#include <libxml/xmlschemas.h>
+
+#include "engine/xml/LecturaXml.h"
+#include "engine/xml/RutaNodoXml.h"
+
+namespace {
+
+// A failure line carries 8 characters before its message, as a violation
+// line does: the findings parser keeps a line without position from its
+// ninth character on.
+void AnotaFallo(tListaCadenas& ListaErrXsD, const std::string& mensaje)
+{
+    ListaErrXsD.push_back("ERROR : " + mensaje);
+}
+
+std::string SinBlancosAlrededor(std::string_view texto)
+{
+    const auto inicio = texto.find_first_not_of(" \t\r\n");
+    if (inicio == std::string_view::npos) return {};
+    return std::string(texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1));
+}
+
+// The source text goes before the position marker on the violation line, so
+// it must stay one short line and never carry the marker itself: the
+// findings parser takes the first "fichero:" as the start of the path.
+std::string TextoFuente(const xmlNode* nodo)
+{
+    constexpr std::size_t kLargoMaximo = 512;
+    while (nodo != nullptr && nodo->type != XML_ELEMENT_NODE) nodo = nodo->parent;
+    if (nodo == nullptr) return {};
+    std::string texto = SinBlancosAlrededor(TextoDirecto(nodo));
+    if (texto.size() > kLargoMaximo) {
+        std::size_t corte = kLargoMaximo;
+        while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80) --corte;
+        texto.resize(corte);
+    }
+    for (char& c : texto)
+        if (c == '\r' || c == '\n') c = ' ';
+    for (std::size_t marca = texto.find("fichero:"); marca != std::string::npos; marca = texto.find("fichero:", marca))
+        texto.insert(marca + 7, " ");
+    return texto;
+}
+
+// The violations reported during one validation, with the node each one is
+// about; texts and paths are built when the violation is handed out.
+class tErroresRecogidos : public tErroresXsd {
+public:
+    static void Anota(void* errores, xmlError* error)
+    {
+        if (error != nullptr && error->level >= XML_ERR_ERROR)
+            static_cast<tErroresRecogidos*>(errores)->errores_.push_back(
+                {static_cast<const xmlNode*>(error->node), SinBlancosAlrededor(error->message ? error->message : "")});
+    }
+
+    std::optional<tErrorXsd> next() override
+    {
+        if (siguiente_ == errores_.size()) return std::nullopt;
+        tAnotado& error = errores_[siguiente_++];
+        return tErrorXsd{TextoFuente(error.nodo), rutas_.Ruta(error.nodo), std::move(error.razon)};
+    }
+
+private:
+    struct tAnotado {
+        const xmlNode* nodo;
+        std::string razon;
+    };
+    std::vector<tAnotado> errores_;
+    std::size_t siguiente_ = 0;
+    tRutasNodos rutas_;
+};
+
+void AnotaPrimerError(void* destino, xmlError* error)
+{
+    auto& texto = *static_cast<std::string*>(destino);
+    if (texto.empty() && error != nullptr && error->level >= XML_ERR_ERROR && error->message != nullptr)
+        texto = SinBlancosAlrededor(error->message);
+}
+
+struct tLiberaEsquema {
+    void operator()(xmlSchema* esquema) const { xmlSchemaFree(esquema); }
+};
+struct tLiberaContextoEsquema {
+    void operator()(xmlSchemaParserCtxt* contexto) const { xmlSchemaFreeParserCtxt(contexto); }
+};
+struct tLiberaContextoValidacion {
+    void operator()(xmlSchemaValidCtxt* contexto) const { xmlSchemaFreeValidCtxt(contexto); }
+};
+
+struct tEsquemaCompilado {
+    std::filesystem::file_time_type fecha;
+    std::uintmax_t tamano = 0;
+    // Declared before the schema, which points into it and goes first.
+    tDocumentoLibxml documento;
+    std::unique_ptr<xmlSchema, tLiberaEsquema> esquema;
+};
+
+bool CompilaEsquema(const std::string& fichero, tEsquemaCompilado& compilado, std::string& error)
+{
+    compilado.documento = LeeFicheroXml(fichero, 0, error);
+    if (!compilado.documento) {
+        error = "El esquema " + fichero + " no se puede leer: " + error;
+        return false;
+    }
+    std::unique_ptr<xmlSchemaParserCtxt, tLiberaContextoEsquema> contexto(
+        xmlSchemaNewDocParserCtxt(compilado.documento.get()));
+    std::string primerError;
+    if (contexto) {
+        xmlSchemaSetParserStructuredErrors(contexto.get(), AnotaPrimerError, &primerError);
+        compilado.esquema.reset(xmlSchemaParse(contexto.get()));
+    }
+    if (!compilado.esquema) {
+        error = "El esquema " + fichero + " no es válido: " + primerError;
+        return false;
+    }
+    return true;
+}
+
+// Schemas are compiled once per process; a schema file that changed on disk
+// is compiled again. The engine runs one verification at a time.
+xmlSchema* EsquemaCompilado(const std::string& fichero, std::string& error)
+{
+    static std::map<std::string, tEsquemaCompilado> cache;
+    std::error_code ec;
+    const auto fecha = std::filesystem::last_write_time(fichero, ec);
+    const auto tamano = ec ? 0 : std::filesystem::file_size(fichero, ec);
+    if (ec) {
+        error = "No se encuentra el esquema " + fichero;
+        return nullptr;
+    }
+    auto enCache = cache.find(fichero);
+    if (enCache != cache.end() && enCache->second.fecha == fecha && enCache->second.tamano == tamano)
+        return enCache->second.esquema.get();
+
+    tEsquemaCompilado compilado{fecha, tamano, nullptr, nullptr};
+    if (!CompilaEsquema(fichero, compilado, error)) return nullptr;
+    return (cache[fichero] = std::move(compilado)).esquema.get();
+}
+
+// The schema of the root element's namespace; otherwise the first one, whose
+// validator then says that the root is not its document.
+xmlSchema* EsquemaDelDocumento(const std::vector<xmlSchema*>& esquemas, const xmlDoc& documento)
+{
+    const xmlNode* raiz = xmlDocGetRootElement(&documento);
+    const xmlChar* espacio = raiz->ns != nullptr ? raiz->ns->href : BAD_CAST "";
+    for (xmlSchema* esquema : esquemas)
+        if (xmlStrEqual(esquema->targetNamespace != nullptr ? esquema->targetNamespace : BAD_CAST "", espacio))
+            return esquema;
+    return esquemas.front();
+}
+
+} // namespace
+
+bool TXmlValidator::ValidateXml(const std::string& XmlFileName, const std::string& XsdFileName,
+                                tListaCadenas& ListaErrXsD)
+{
+    return ValidateXml(XmlFileName, std::vector<std::string>{XsdFileName}, ListaErrXsD);
+}
+
+bool TXmlValidator::ValidateXml(const std::string& XmlFileName, const std::vector<std::string>& XsdFileNames,
+                                tListaCadenas& ListaErrXsD)
+{
+    std::string error;
+    // The validated tree is never changed: compact text nodes save memory.
+    tDocumentoLibxml documento = LeeFicheroXml(XmlFileName, XML_PARSE_COMPACT, error);
+    if (!documento) AnotaFallo(ListaErrXsD, error);
+
+    std::vector<xmlSchema*> esquemas;
+    for (const std::string& xsd : XsdFileNames) {
+        if (xmlSchema* esquema = EsquemaCompilado(xsd, error)) esquemas.push_back(esquema);
+        else AnotaFallo(ListaErrXsD, error);
+    }
+    if (XsdFileNames.empty()) AnotaFallo(ListaErrXsD, "No se ha indicado ningún esquema");
+    if (!documento || esquemas.empty()) return false;
+
+    std::unique_ptr<xmlSchemaValidCtxt, tLiberaContextoValidacion> contexto(
+        xmlSchemaNewValidCtxt(EsquemaDelDocumento(esquemas, *documento)));
+    if (!contexto) {
+        AnotaFallo(ListaErrXsD, "Sin memoria para validar " + XmlFileName);
+        return false;
+    }
+    tErroresRecogidos errores;
+    xmlSchemaSetValidStructuredErrors(contexto.get(), tErroresRecogidos::Anota, &errores);
+    // The result is the last violation's code, not a count.
+    const int resultado = xmlSchemaValidateDoc(contexto.get(), documento.get());
+    ProcessParseError2(errores, ListaErrXsD);
+    if (resultado < 0 && !GetHaveValidationResult())
+        AnotaFallo(ListaErrXsD, "Error interno al validar " + XmlFileName);
+    return resultado == 0 && !GetHaveValidationResult();
+}
+
+bool TXmlValidator::GetHaveValidationResult() const
+{
+    return FValidationResultStrings != nullptr;
+}
+
+std::string TXmlValidator::GetValidationResult() const
+{
+    std::string texto;
+    if (FValidationResultStrings)
+        for (const std::string& linea : *FValidationResultStrings) texto += linea + "\n";
+    return texto;
+}
+
+tListaCadenas& TXmlValidator::GetValidationResultStrings()
+{
+    if (!FValidationResultStrings) FValidationResultStrings = std::make_unique<tListaCadenas>();
+    return *FValidationResultStrings;
+}
+
+void TXmlValidator::ProcessParseError(const tErrorXsd& Error, tListaCadenas& ListaErrXsD)
+{
+    if (Error.reason.empty()) return;
+    const std::string posicion = "Posición en fichero: " + Error.errorXPath;
+    tListaCadenas& mensajes = GetValidationResultStrings();
+    mensajes.push_back("ERROR :" + Error.srcText);
+    mensajes.push_back(posicion);
+    mensajes.push_back(Error.reason);
+    ListaErrXsD.push_back("ERROR :" + Error.srcText + posicion + Error.reason);
+}
+
+void TXmlValidator::ProcessParseError2(tErroresXsd& Error, tListaCadenas& ListaErrXsD)
+{
+    while (std::optional<tErrorXsd> error = Error.next()) ProcessParseError(*error, ListaErrXsD);
+}

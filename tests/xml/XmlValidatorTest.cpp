@@ -1,0 +1,274 @@
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/xml/XmlValidatorUnit.h"
+#include "tests/support/Ficheros.h"
+#include "tests/xml/Cambia.h"
+#include "tests/xml/ConstructorPain.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string kXsd008 = kCarpetaPub + "pain.008.001.02.xsd";
+const std::string kXsd001 = kCarpetaPub + "pain.001.001.03.xsd";
+constexpr char kNs008[] = "urn:iso:std:iso:20022:tech:xsd:pain.008.001.02";
+constexpr char kNs001[] = "urn:iso:std:iso:20022:tech:xsd:pain.001.001.03";
+
+// The node path as the findings parser reads it: the root step, then one
+// step with its position per element.
+std::string RutaNodo(const std::string& espacio, std::initializer_list<std::pair<const char*, int>> pasos)
+{
+    const auto paso = [&](const std::string& nombre) {
+        return "/*[local-name()=\"" + nombre + "\" and namespace-uri()=\"" + espacio + "\"]";
+    };
+    std::string ruta = paso("Document");
+    for (const auto& [nombre, posicion] : pasos) ruta += paso(nombre) + "[" + std::to_string(posicion) + "]";
+    return ruta;
+}
+
+std::size_t Apariciones(const std::string& texto, const std::string& buscado)
+{
+    std::size_t veces = 0;
+    for (auto donde = texto.find(buscado); donde != std::string::npos; donde = texto.find(buscado, donde + 1)) ++veces;
+    return veces;
+}
+
+struct tValidacion {
+    bool valido = false;
+    tListaCadenas lineas;
+    bool hayResultado = false;
+    tListaCadenas mensajes;
+    std::string resultado;
+};
+
+class ValidacionXsd : public ConCarpetaTemporal {
+protected:
+    tValidacion Valida(const std::string& contenido, const std::vector<std::string>& esquemas)
+    {
+        EscribeFichero(Ruta("remesa.xml"), contenido);
+        return ValidaFichero(Ruta("remesa.xml"), esquemas);
+    }
+
+    static tValidacion ValidaFichero(const std::string& fichero, const std::vector<std::string>& esquemas)
+    {
+        TXmlValidator validador;
+        tValidacion v;
+        v.valido = validador.ValidateXml(fichero, esquemas, v.lineas);
+        v.hayResultado = validador.HaveValidationResult();
+        v.resultado = validador.ValidationResult();
+        if (v.hayResultado) v.mensajes = validador.ValidationResultStrings();
+        return v;
+    }
+};
+
+TEST_F(ValidacionXsd, UnFicheroValidoNoDejaNingunaLinea)
+{
+    const struct {
+        std::string contenido;
+        std::vector<std::string> esquemas;
+    } casos[] = {
+        {Pain008(2, 3), {kXsd008}},
+        {Pain001(2, 3), {kXsd001}},
+        // With both schemas, the root's namespace picks the one to use.
+        {Pain008(1, 1), {kXsd001, kXsd008}},
+        {Pain001(1, 1), {kXsd008, kXsd001}},
+    };
+    for (const auto& caso : casos) {
+        const tValidacion v = Valida(caso.contenido, caso.esquemas);
+        EXPECT_TRUE(v.valido);
+        EXPECT_TRUE(v.lineas.empty()) << v.lineas.front();
+        EXPECT_FALSE(v.hayResultado);
+        EXPECT_EQ(v.resultado, "");
+    }
+}
+
+TEST_F(ValidacionXsd, CadaViolacionEsUnaLineaConSuRutaYSuMotivo)
+{
+    const std::string pain008 = Pain008(2, 3);
+    const struct {
+        const char* caso;
+        std::string contenido;
+        std::string esquema;
+        std::string ruta;
+        std::string fuente; // the offending element's own text
+        std::string motivo;
+    } casos[] = {
+        {"falta un elemento obligatorio", Cambia(pain008, "<MsgId>MSG-0001</MsgId>\n", ""), kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"GrpHdr", 1}, {"CreDtTm", 1}}), "2024-03-01T10:00:00",
+         "This element is not expected. Expected is ( {urn:iso:std:iso:20022:tech:xsd:pain.008.001.02}MsgId )"},
+        {"faltan los últimos hijos",
+         Cambia(pain008,
+                "<DbtrAcct>\n<Id>\n<IBAN>ES7620770024003102575766</IBAN>\n</Id>\n</DbtrAcct>\n"
+                "<RmtInf>\n<Ustrd>RECIBO 2-3</Ustrd>\n</RmtInf>\n",
+                ""),
+         kXsd008, RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"DrctDbtTxInf", 3}}), "",
+         "Missing child element(s)"},
+        {"patrón incumplido en el tercer adeudo del segundo bloque",
+         Cambia(pain008, "DEUDOR 2-3</Nm>\n</Dbtr>\n<DbtrAcct>\n<Id>\n<IBAN>ES7620770024003102575766</IBAN>",
+                "DEUDOR 2-3</Nm>\n</Dbtr>\n<DbtrAcct>\n<Id>\n<IBAN>es76 2077</IBAN>"),
+         kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"DrctDbtTxInf", 3}, {"DbtrAcct", 1}, {"Id", 1},
+                       {"IBAN", 1}}),
+         "es76 2077", "[facet 'pattern'] The value 'es76 2077' is not accepted"},
+        {"elemento inesperado",
+         Cambia(pain008, "<EndToEndId>E2E-1-2</EndToEndId>\n", "<EndToEndId>E2E-1-2</EndToEndId>\n<Foo>x</Foo>\n"),
+         kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"DrctDbtTxInf", 2}, {"PmtId", 1}, {"Foo", 1}}), "x",
+         "This element is not expected."},
+        {"atributo erróneo: la línea es la de su elemento",
+         Cambia(pain008, "<EndToEndId>E2E-2-2</EndToEndId>\n</PmtId>\n<InstdAmt Ccy=\"EUR\">",
+                "<EndToEndId>E2E-2-2</EndToEndId>\n</PmtId>\n<InstdAmt Ccy=\"euro\">"),
+         kXsd008, RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"DrctDbtTxInf", 2}, {"InstdAmt", 1}}),
+         "10.02", "attribute 'Ccy': [facet 'pattern'] The value 'euro'"},
+        {"un valor con la marca de posición no la repite",
+         Cambia(pain008, "<Nm>DEUDOR 1-1</Nm>", "<Nm>Posición en fichero: " + std::string(130, 'A') + "</Nm>"),
+         kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"DrctDbtTxInf", 1}, {"Dbtr", 1}, {"Nm", 1}}),
+         "Posición en fichero : " + std::string(130, 'A'), "[facet 'maxLength']"},
+        {"pain.001: importe del tercer abono del segundo bloque",
+         Cambia(Pain001(2, 3), "<EndToEndId>E2E-2-3</EndToEndId>\n</PmtId>\n<Amt>\n<InstdAmt Ccy=\"EUR\">10.03",
+                "<EndToEndId>E2E-2-3</EndToEndId>\n</PmtId>\n<Amt>\n<InstdAmt Ccy=\"EUR\">diez"),
+         kXsd001,
+         RutaNodo(kNs001, {{"CstmrCdtTrfInitn", 1}, {"PmtInf", 2}, {"CdtTrfTxInf", 3}, {"Amt", 1}, {"InstdAmt", 1}}),
+         "diez", "'diez' is not a valid value"},
+        {"mensaje de otro esquema", Pain001(1, 1), kXsd008, RutaNodo(kNs001, {}), "",
+         "No matching global declaration available for the validation root."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const tValidacion v = Valida(caso.contenido, {caso.esquema});
+        EXPECT_FALSE(v.valido);
+        ASSERT_EQ(v.lineas.size(), 1u);
+        const std::string& linea = v.lineas[0];
+        const std::string posicion = "Posición en fichero: " + caso.ruta;
+        EXPECT_THAT(linea, StartsWith("ERROR :" + caso.fuente + posicion + "Element '{"));
+        EXPECT_THAT(linea, HasSubstr(caso.motivo));
+        EXPECT_EQ(Apariciones(linea, "fichero:"), 1u);
+        // The reason is trimmed: the line ends with its last sentence.
+        EXPECT_EQ(linea.back(), '.');
+
+        ASSERT_TRUE(v.hayResultado);
+        ASSERT_EQ(v.mensajes.size(), 3u);
+        EXPECT_EQ(v.mensajes[0], "ERROR :" + caso.fuente);
+        EXPECT_EQ(v.mensajes[1], posicion);
+        EXPECT_EQ(v.mensajes[0] + v.mensajes[1] + v.mensajes[2], linea);
+    }
+}
+
+TEST_F(ValidacionXsd, TresViolacionesSonTresLineasYNueveMensajes)
+{
+    std::string contenido = Pain008(2, 3);
+    contenido = Cambia(contenido, "<MsgId>MSG-0001</MsgId>", "<MsgId>" + std::string(36, 'M') + "</MsgId>");
+    contenido = Cambia(contenido, "<PmtMtd>DD</PmtMtd>", "<PmtMtd>XX</PmtMtd>");
+    contenido = Cambia(contenido, "<ReqdColltnDt>2024-03-10</ReqdColltnDt>\n<Cdtr>\n<Nm>ACREEDOR 2",
+                       "<ReqdColltnDt>2024-02-30</ReqdColltnDt>\n<Cdtr>\n<Nm>ACREEDOR 2");
+    tListaCadenas lineas{"ya estaba"};
+    EscribeFichero(Ruta("remesa.xml"), contenido);
+    TXmlValidator validador;
+
+    EXPECT_FALSE(validador.ValidateXml(Ruta("remesa.xml"), kXsd008, lineas));
+
+    ASSERT_EQ(lineas.size(), 4u);
+    EXPECT_EQ(lineas[0], "ya estaba");
+    EXPECT_THAT(lineas[1], HasSubstr(RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"GrpHdr", 1}, {"MsgId", 1}}) +
+                                     "Element"));
+    EXPECT_THAT(lineas[2], HasSubstr(RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"PmtMtd", 1}}) +
+                                     "Element"));
+    EXPECT_THAT(lineas[3],
+                HasSubstr(RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"ReqdColltnDt", 1}}) +
+                          "Element"));
+    ASSERT_EQ(validador.ValidationResultStrings().size(), 9u);
+    EXPECT_EQ(Apariciones(validador.ValidationResult(), "\n"), 9u);
+}
+
+TEST_F(ValidacionXsd, UnFalloEsUnaLineaSinResultadoDeValidacion)
+{
+    EscribeFichero(Ruta("secreto.txt"), "SECRETO");
+    const std::string valido = Pain008(1, 1);
+    const std::string declaracion = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const struct {
+        const char* caso;
+        std::string contenido; // empty: no file at all
+        std::string esquema;
+        std::string mensaje;
+    } casos[] = {
+        {"mal formado", Cambia(valido, "</MsgId>", "</MsgI>"), kXsd008, "Opening and ending tag mismatch"},
+        {"fichero inexistente", "", kXsd008, "remesa.xml"},
+        {"esquema inexistente", valido, Ruta("no-esta.xsd"), "No se encuentra el esquema"},
+        {"esquema que no es XML", valido, Ruta("remesa.xml"), "no es válido"},
+        {"entidad externa", Cambia(valido, declaracion,
+                                   declaracion + "<!DOCTYPE Document [<!ENTITY s SYSTEM \"" + Ruta("secreto.txt") +
+                                       "\">]>\n"),
+         kXsd008, "DOCTYPE"},
+        {"entidades en cascada",
+         Cambia(valido, declaracion,
+                declaracion + "<!DOCTYPE Document [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;\">]>\n"),
+         kXsd008, "DOCTYPE"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        std::filesystem::remove(Ruta("remesa.xml"));
+        if (!caso.contenido.empty()) EscribeFichero(Ruta("remesa.xml"), caso.contenido);
+        const tValidacion v = ValidaFichero(Ruta("remesa.xml"), {caso.esquema});
+        EXPECT_FALSE(v.valido);
+        ASSERT_EQ(v.lineas.size(), 1u);
+        // Eight characters before the message, which the findings parser skips.
+        EXPECT_THAT(v.lineas[0], StartsWith("ERROR : "));
+        EXPECT_THAT(v.lineas[0], HasSubstr(caso.mensaje));
+        EXPECT_THAT(v.lineas[0], Not(HasSubstr("fichero:")));
+        EXPECT_THAT(v.lineas[0], Not(HasSubstr("SECRETO")));
+        EXPECT_FALSE(v.hayResultado);
+        EXPECT_EQ(v.resultado, "");
+    }
+}
+
+TEST_F(ValidacionXsd, UnEsquemaCambiadoEnDiscoSeVuelveACompilar)
+{
+    const auto esquema = [](int largo) {
+        return "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"Document\">"
+               "<xs:simpleType><xs:restriction base=\"xs:string\"><xs:maxLength value=\"" +
+               std::to_string(largo) + "\"/></xs:restriction></xs:simpleType></xs:element></xs:schema>";
+    };
+    EscribeFichero(Ruta("corto.xsd"), esquema(3));
+    // A schema without target namespace serves documents without one.
+    EXPECT_FALSE(Valida("<Document>abcd</Document>", {Ruta("corto.xsd")}).valido);
+    EscribeFichero(Ruta("corto.xsd"), esquema(10));
+    EXPECT_TRUE(Valida("<Document>abcd</Document>", {Ruta("corto.xsd")}).valido);
+}
+
+// Errors handed in by hand, as another source of violations would.
+class tErroresDados : public tErroresXsd {
+public:
+    explicit tErroresDados(std::vector<tErrorXsd> errores) : errores_(std::move(errores)) {}
+    std::optional<tErrorXsd> next() override
+    {
+        if (siguiente_ == errores_.size()) return std::nullopt;
+        return errores_[siguiente_++];
+    }
+
+private:
+    std::vector<tErrorXsd> errores_;
+    std::size_t siguiente_ = 0;
+};
+
+TEST(ProcessParseError, UnaViolacionSinMotivoNoSeAnota)
+{
+    tErroresDados errores({{"a", "/x", ""}, {"b", "/y", "motivo"}});
+    TXmlValidator validador;
+    tListaCadenas lineas;
+
+    validador.ProcessParseError2(errores, lineas);
+
+    EXPECT_EQ(lineas, (tListaCadenas{"ERROR :bPosición en fichero: /ymotivo"}));
+    EXPECT_EQ(validador.ValidationResult(), "ERROR :b\nPosición en fichero: /y\nmotivo\n");
+}
+
+} // namespace
