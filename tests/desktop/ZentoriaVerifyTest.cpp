@@ -15,10 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "~" is not admitted in a SEPA message: the engine's filter reports it.
 const std::string kPain008 =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\">\n"
-    "<CstmrDrctDbtInitn>\n<GrpHdr>\n<MsgId>A\tB</MsgId>\n</GrpHdr>\n</CstmrDrctDbtInitn>\n</Document>\n";
+    "<CstmrDrctDbtInitn>\n<GrpHdr>\n<MsgId>A~B</MsgId>\n</GrpHdr>\n</CstmrDrctDbtInitn>\n</Document>\n";
 
 struct tEjecucion {
     int estado = -1;
@@ -114,6 +115,7 @@ TEST_F(ZentoriaVerify, LosInformesConservanElNombreConBlancos)
     const tEjecucion e = Ejecuta({"--out", (carpeta_ / "informes").string(), "remesa enero.xml"});
     EXPECT_LE(e.estado, 2);
     EXPECT_NE(LeeFichero(carpeta_ / "informes" / "remesa enero.xml(Ajuste).txt"), "viejo");
+    EXPECT_TRUE(fs::exists(carpeta_ / "informes" / "remesa enero.xml(Filtrado).txt"));
     for (const std::string& nombre : Contenido(carpeta_ / "informes"))
         EXPECT_TRUE(nombre.starts_with("remesa enero.xml")) << nombre;
     EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
