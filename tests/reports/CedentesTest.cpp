@@ -89,7 +89,9 @@ TEST_P(LimiteDeNodo, GuardaElLimiteUnaMarcaYDespuesSoloCuenta)
     EXPECT_EQ(marca.codigo, caso.marca);
     EXPECT_EQ(marca.reg, 0);
     EXPECT_EQ(marca.col, 0);
-    if (caso.esAviso) EXPECT_EQ(marca.CCC_Librado, "CUENTA");
+    if (caso.esAviso) {
+        EXPECT_EQ(marca.CCC_Librado, "CUENTA");
+    }
     EXPECT_EQ(caso.esAviso ? navisotot : nerrortot, ofrecidos);
 }
 
