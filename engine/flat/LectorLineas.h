@@ -1,0 +1,45 @@
+// Reads a flat payment file once, line by line, keeping one line at a time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class tLectorLineas {
+public:
+    enum class tLectura { Linea, Fin, Fallo };
+
+    // Bytes of a line kept for the fields; a record never reads past 600, the
+    // rest of a longer line is only measured and scanned for blanks.
+    static constexpr std::size_t kBytesGuardados = 1024;
+
+    explicit tLectorLineas(const std::string& ruta);
+    ~tLectorLineas();
+    tLectorLineas(const tLectorLineas&) = delete;
+    tLectorLineas& operator=(const tLectorLineas&) = delete;
+
+    bool Abierto() const { return fd_ >= 0; }
+
+    // Reads the next line. A line ends at LF, CR LF or a lone CR; the last
+    // line needs no line end.
+    tLectura Siguiente();
+
+    // The current line's first bytes (8-bit, as in the file), its whole length
+    // without the line end, and whether every byte of it is a blank.
+    std::string_view Texto() const { return linea_; }
+    std::size_t Longitud() const { return longitud_; }
+    bool EsBlanca() const { return blanca_; }
+
+private:
+    bool Rellena();
+
+    int fd_ = -1;
+    std::string bufer_;
+    std::size_t pos_ = 0;
+    std::size_t fin_ = 0;
+    bool fallo_ = false;
+    bool crPendiente_ = false;
+    std::string linea_;
+    std::size_t longitud_ = 0;
+    bool blanca_ = true;
+};
