@@ -76,8 +76,10 @@ bool TieneValorPropio(const xmlNode* elemento)
     return false;
 }
 
+// Blanks alone read as empty, as the element counts as empty.
 std::string TextoDeElemento(const xmlNode* nodo)
 {
+    if (EstaVacioElemento(nodo)) return {};
     return TieneElementos(nodo) ? std::string() : TextoDirecto(nodo);
 }
 
