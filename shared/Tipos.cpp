@@ -1,6 +1,5 @@
 #include "shared/Tipos.h"
 
-#include <algorithm>
 
 const std::array<std::string_view, kNumeroPaises> gPaises = {
     "AF", "FI", "AL", "DZ", "AS", "AD", "AO", "AI", "AQ", "AG", "AR", "AM", "AW", "AU", "AT", "AZ",
@@ -37,8 +36,29 @@ const std::array<std::string_view, kNumeroPaises> gPaisesSepa = {
     "0", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
 };
 
+namespace {
+
+// SEPA flag of the first table entry of each two-letter code, built once so
+// that a check made per transaction does not scan the table.
+std::array<bool, 26 * 26> CalculaSepaPorCodigo()
+{
+    std::array<bool, 26 * 26> sepa{};
+    std::array<bool, 26 * 26> visto{};
+    for (std::size_t i = 0; i < gPaises.size(); ++i) {
+        const std::size_t indice = static_cast<std::size_t>(gPaises[i][0] - 'A') * 26 + static_cast<std::size_t>(gPaises[i][1] - 'A');
+        if (visto[indice]) continue;
+        visto[indice] = true;
+        sepa[indice] = gPaisesSepa[i] == "1";
+    }
+    return sepa;
+}
+
+} // namespace
+
 bool EsSepa(std::string_view iso)
 {
-    const auto it = std::find(gPaises.begin(), gPaises.end(), iso);
-    return it != gPaises.end() && gPaisesSepa[static_cast<std::size_t>(it - gPaises.begin())] == "1";
+    static const std::array<bool, 26 * 26> sepaPorCodigo = CalculaSepaPorCodigo();
+    const auto esMayuscula = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (iso.size() != 2 || !esMayuscula(iso[0]) || !esMayuscula(iso[1])) return false;
+    return sepaPorCodigo[static_cast<std::size_t>(iso[0] - 'A') * 26 + static_cast<std::size_t>(iso[1] - 'A')];
 }
