@@ -27,8 +27,8 @@ constexpr std::array<tTratamientoPlano, 256> CreaTablaPlano()
         else tabla[b] = {kLetraDeByte[b] != 0 ? kLetraDeByte[b] : '?', true};
     }
     tabla[';'] = {'?', true};
-    // The apostrophe is admitted by the character set but not by the banks:
-    // it is replaced without being listed.
+    // The apostrophe is in the admitted set, yet it too becomes "?"; unlike
+    // the ";" it is not listed.
     tabla['\''] = {'?', false};
     return tabla;
 }

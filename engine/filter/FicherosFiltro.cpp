@@ -23,6 +23,8 @@ std::optional<std::string> LeeFicheroCompleto(const std::string& ruta)
     tFichero f = AbreFichero(ruta, "rb");
     if (!f) return std::nullopt;
     std::string contenido;
+    std::error_code ec;
+    if (const auto tamano = std::filesystem::file_size(ruta, ec); !ec) contenido.reserve(tamano);
     char trozo[65536];
     std::size_t leidos = 0;
     while ((leidos = std::fread(trozo, 1, sizeof trozo, f.get())) > 0) contenido.append(trozo, leidos);
