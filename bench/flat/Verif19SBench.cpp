@@ -1,0 +1,60 @@
+// Verifies a generated Norma 19.14 presentation of 100,000 debits (three
+// creditors, several collection dates, optional records on every tenth
+// debit) and reports the throughput in bytes per second.
+#include <filesystem>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/entry/ContextoEjecucion.h"
+#include "engine/flat/verif19S.h"
+#include "tests/flat/Presentacion19S.h"
+#include "tests/support/Ficheros.h"
+
+namespace {
+
+constexpr int kAdeudos = 100000;
+
+std::string Presentacion()
+{
+    tPresentacion19 p;
+    const char* fechas[] = {"20240105", "20240108", "20240109", "20240110"};
+    for (int i = 0; i < kAdeudos; ++i) {
+        if (i % 10000 == 0) p.Acreedor(i / 40000, fechas[(i / 10000) % 4]);
+        p.Adeudo(100 + i % 5000);
+        if (i % 10 == 0) p.UltimoAcreedor().TextoLibre().Modificacion().Contacto();
+    }
+    return p.Texto();
+}
+
+void VerificarNormaE19S_100000Adeudos(benchmark::State& state)
+{
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("zentoria-bench-19s-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    const std::string dir = carpeta.string() + "/";
+    PreparaCarpetaPub(dir);
+    EscribeEncuesta(dir + "EncuestaZentoria19S.ini");
+    const std::string remesa = dir + "remesa.c19";
+    const std::string contenido = Presentacion();
+    EscribeFichero(remesa, contenido);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(remesa + ".txt");
+        std::filesystem::remove(remesa + "(Dat).txt");
+        ReiniciaContexto();
+        state.ResumeTiming();
+        const int32_t resultado = VerificarNormaE19S(remesa, dir + "EncuestaZentoria19S.ini", dir, dir, dir, dir,
+                                                     "remesa.c19", false, dir);
+        if (resultado != 0) state.SkipWithError("the generated presentation did not pass");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(contenido.size()));
+    std::filesystem::remove_all(carpeta);
+}
+
+BENCHMARK(VerificarNormaE19S_100000Adeudos)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
