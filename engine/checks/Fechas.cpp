@@ -1,6 +1,7 @@
 #include "engine/checks/Fechas.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -157,4 +158,13 @@ std::string DevuelveFechaDDMMAA(std::string_view fecha)
     };
     return dosCifras(static_cast<unsigned>(leida->day())) + dosCifras(static_cast<unsigned>(leida->month())) +
            dosCifras(static_cast<unsigned>(static_cast<int>(leida->year()) % 100));
+}
+
+std::string DevuelveFechaProcesoHoy()
+{
+    const year_month_day hoy = Hoy();
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(hoy.day()),
+                  static_cast<unsigned>(hoy.month()), static_cast<int>(hoy.year()));
+    return texto;
 }

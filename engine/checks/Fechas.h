@@ -55,3 +55,6 @@ int32_t CompararFechas(std::string_view Fecha1, std::string_view Fecha2, int32_t
 // is written) reduced to the DDMMYY form CompararFechas takes; empty when it
 // is not a valid date, which CompararFechas then reads as invalid.
 std::string DevuelveFechaDDMMAA(std::string_view fecha);
+
+// Today's local calendar date written dd/mm/yyyy, the form of `fechaProceso`.
+std::string DevuelveFechaProcesoHoy();

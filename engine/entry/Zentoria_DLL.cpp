@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/checks/Fechas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/entry/DatosLlamada.h"
 #include "engine/filter/CaracteresAEB.h"
@@ -114,6 +115,9 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
                     const std::string& documentosPartix)
 {
     ReiniciaContexto();
+    // The flat verifiers compare collection and execution dates with the day
+    // the remittance is checked, as the bank will on receipt.
+    Contexto().fechaProceso = DevuelveFechaProcesoHoy();
     const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
     const tNorma* norma = BuscaNorma(Norma);
     const bool esPlano = norma != nullptr && std::holds_alternative<tVerificadorPlano>(norma->verificador);
