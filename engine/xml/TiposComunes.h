@@ -345,6 +345,17 @@ ZX_TIPO(StructuredRemittanceInformation7);
     X(Lista, Strd, StructuredRemittanceInformation7)
 ZX_TIPO(RemittanceInformation5);
 
+// The group header has the same children in both messages, under two type
+// names (GroupHeader39, GroupHeader32).
+#define ZX_HIJOS_CabeceraDeGrupo(X)                                \
+    X(Texto, MsgId, )                                              \
+    X(Texto, CreDtTm, )                                            \
+    X(Lista, Authstn, Authorisation1Choice)                        \
+    X(Texto, NbOfTxs, )                                            \
+    X(Texto, CtrlSum, )                                            \
+    X(Nodo, InitgPty, PartyIdentification32)                       \
+    X(Nodo, FwdgAgt, BranchAndFinancialInstitutionIdentification4)
+
 using IXMLAuthorisation1ChoiceList = VistaXml::TXMLListaNodos<IXMLAuthorisation1Choice>;
 using IXMLGenericOrganisationIdentification1List = VistaXml::TXMLListaNodos<IXMLGenericOrganisationIdentification1>;
 using IXMLGenericPersonIdentification1List = VistaXml::TXMLListaNodos<IXMLGenericPersonIdentification1>;

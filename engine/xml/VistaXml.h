@@ -13,7 +13,9 @@
 //   schema position), so it reads as empty text or as a node without children;
 // - repeated children are counted and indexed through their lists;
 // - presence facts (absent / empty / with children) are asked directly, and
-//   asking never creates anything.
+//   asking never creates anything. They describe the document as it is now,
+//   elements created by earlier reads included: to judge what the file itself
+//   holds, ask before reading.
 #pragma once
 
 #include <memory>

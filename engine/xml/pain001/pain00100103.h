@@ -110,14 +110,7 @@ ZX_TIPO(CreditTransferTransactionInformation10);
     X(Lista, CdtTrfTxInf, CreditTransferTransactionInformation10)
 ZX_TIPO(PaymentInstructionInformation3);
 
-#define ZX_HIJOS_GroupHeader32(X)                                  \
-    X(Texto, MsgId, )                                              \
-    X(Texto, CreDtTm, )                                            \
-    X(Lista, Authstn, Authorisation1Choice)                        \
-    X(Texto, NbOfTxs, )                                            \
-    X(Texto, CtrlSum, )                                            \
-    X(Nodo, InitgPty, PartyIdentification32)                       \
-    X(Nodo, FwdgAgt, BranchAndFinancialInstitutionIdentification4)
+#define ZX_HIJOS_GroupHeader32(X) ZX_HIJOS_CabeceraDeGrupo(X)
 ZX_TIPO(GroupHeader32);
 
 #define ZX_HIJOS_CustomerCreditTransferInitiationV03(X) \

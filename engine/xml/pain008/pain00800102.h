@@ -94,14 +94,7 @@ ZX_TIPO(DirectDebitTransactionInformation9);
     X(Lista, DrctDbtTxInf, DirectDebitTransactionInformation9)
 ZX_TIPO(PaymentInstructionInformation4);
 
-#define ZX_HIJOS_GroupHeader39(X)                                  \
-    X(Texto, MsgId, )                                              \
-    X(Texto, CreDtTm, )                                            \
-    X(Lista, Authstn, Authorisation1Choice)                        \
-    X(Texto, NbOfTxs, )                                            \
-    X(Texto, CtrlSum, )                                            \
-    X(Nodo, InitgPty, PartyIdentification32)                       \
-    X(Nodo, FwdgAgt, BranchAndFinancialInstitutionIdentification4)
+#define ZX_HIJOS_GroupHeader39(X) ZX_HIJOS_CabeceraDeGrupo(X)
 ZX_TIPO(GroupHeader39);
 
 #define ZX_HIJOS_CustomerDirectDebitInitiationV02(X) \
