@@ -230,6 +230,15 @@ TEST_F(ValidacionXsd, UnFalloEsUnaLineaSinResultadoDeValidacion)
     }
 }
 
+TEST_F(ValidacionXsd, UnEsquemaQueFaltaNoImpideValidarConLosDemas)
+{
+    const tValidacion v = Valida(Pain008(1, 1), {Ruta("no-esta.xsd"), kXsd008});
+    EXPECT_TRUE(v.valido);
+    ASSERT_EQ(v.lineas.size(), 1u);
+    EXPECT_THAT(v.lineas[0], HasSubstr("no-esta.xsd"));
+    EXPECT_FALSE(v.hayResultado);
+}
+
 TEST_F(ValidacionXsd, UnEsquemaCambiadoEnDiscoSeVuelveACompilar)
 {
     const auto esquema = [](int largo) {
