@@ -1,0 +1,8 @@
+// Checks of one pain.008.001.02 direct-debit transaction (DrctDbtTxInf).
+#pragma once
+
+#include "engine/reports/ReglasXml.h"
+#include "engine/verif19xml/Datos19Xml.h"
+
+// Every check of the transaction, in order; none stops the others.
+void CompruebaValoresVerifAdeudo19xml(const tDatosAdeudo19& adeudo, tRegistroHallazgos& registro);

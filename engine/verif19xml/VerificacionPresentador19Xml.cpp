@@ -1,0 +1,67 @@
+#include "engine/verif19xml/VerificacionPresentador19Xml.h"
+
+#include "engine/checks/Cadenas.h"
+#include "engine/checks/UtilesGlobales.h"
+#include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+
+namespace {
+
+using tRegla = tReglaXml<tDatosCabecera19>;
+
+constexpr std::size_t kLargoMaximoNombre = 70;
+
+std::string_view Documentos(const tDatosCabecera19& c) { return c.presentador.documentos; }
+std::string_view Importes(const tDatosCabecera19& c) { return c.presentador.importes; }
+std::string_view FechaCreacion(const tDatosCabecera19& c) { return c.presentador.FechaCreacion; }
+
+// CreDtTm is an ISO 8601 date and time: the date in characters 1-10, the time in 12-19.
+bool FechaCreacionValida(std::string_view fechaHora)
+{
+    return EsFechayHoraValida(Trozo(fechaHora, 1, 10), Trozo(fechaHora, 12, 8), true);
+}
+
+void CompruebaParteIniciadora(const tDatosCabecera19& c, tRegistroHallazgos& registro)
+{
+    CompruebaAdicionales19Sepa(kFiguraPresentador, c.presentador.OpcionalesPresentador, false, 0, 0, registro);
+}
+
+// One row per rule, in the order the checks run.
+const tRegla kReglasCabecera[] = {
+    {1210, {"GrpHdr", "<NbOfTxs>", Documentos},
+     [](const auto& c) { return cadenaConCerosOBlancosPorLaIzquierda(c.presentador.documentos); }},
+    {1001, {"GrpHdr", "<NbOfTxs>", Documentos},
+     [](const auto& c) {
+         int64_t valor = 0;
+         return !CampoNumerico(c.presentador.documentos, valor);
+     },
+     kSiNo},
+    {1211, {"GrpHdr", "<CtrlSum>", Importes},
+     [](const auto& c) {
+         return c.indicadores.ExisteCtrlSumPresentador && CompruebaCadenaDeImporteErronea(c.presentador.importes);
+     }},
+    {1002, {"GrpHdr", "<CtrlSum>", Importes},
+     [](const auto& c) { return c.indicadores.ExisteCtrlSumPresentador && !importeValido(c.presentador.importes); },
+     kSiNo},
+    {1019, {"InitgPty", "<Nm>"}, [](const auto& c) { return EsBlanco(c.presentador.nombrePresentador); }},
+    {1102, {"InitgPty", "<Nm>"},
+     [](const auto& c) {
+         return NumeroCaracteres(RecortaBlancos(c.presentador.nombrePresentador)) > kLargoMaximoNombre;
+     },
+     kSiNo},
+    {1096, {"GrpHdr", "<MsgId>"}, [](const auto& c) { return c.presentador.IdentifMensaje.empty(); }},
+    {1004, {"GrpHdr", "<CreDtTm>", FechaCreacion},
+     [](const auto& c) { return !FechaCreacionValida(c.presentador.FechaCreacion); }},
+    {.cuando = [](const auto& c) { return c.indicadores.ExisteBloquePresentador; },
+     .comprobacion = CompruebaParteIniciadora},
+};
+
+} // namespace
+
+void CompruebaValoresVerifPresentador19xml(const tDatosCabecera19& cabecera, tRegistroHallazgos& registro)
+{
+    if (cabecera.indicadores.NoExisteGrpHdr) {
+        registro.Registra(1116, PosicionCabecera(), {"CstmrDrctDbtInitn", "<CstmrDrctDbtInitn>"});
+        return;
+    }
+    AplicaReglas(kReglasCabecera, cabecera, registro, PosicionCabecera());
+}
