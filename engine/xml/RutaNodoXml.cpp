@@ -1,29 +1,18 @@
 #include "engine/xml/RutaNodoXml.h"
 
-#include <functional>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
-
-using tNombreCompleto = std::pair<std::string_view, std::string_view>;
-
-struct tHashNombre {
-    std::size_t operator()(const tNombreCompleto& nombre) const
-    {
-        return std::hash<std::string_view>{}(nombre.first) * 31 + std::hash<std::string_view>{}(nombre.second);
-    }
-};
 
 const xmlChar* EspacioNombres(const xmlNode* elemento)
 {
     return elemento->ns != nullptr && elemento->ns->href != nullptr ? elemento->ns->href : BAD_CAST "";
 }
 
-tNombreCompleto NombreCompleto(const xmlNode* elemento)
+bool MismoNombre(const xmlNode* a, const xmlNode* b)
 {
-    return {reinterpret_cast<const char*>(elemento->name), reinterpret_cast<const char*>(EspacioNombres(elemento))};
+    return a->type == XML_ELEMENT_NODE && xmlStrEqual(a->name, b->name) &&
+           (a->ns == b->ns || xmlStrEqual(EspacioNombres(a), EspacioNombres(b)));
 }
 
 const xmlNode* ElementoDe(const xmlNode* nodo)
@@ -60,13 +49,15 @@ std::uint32_t tRutasNodos::Posicion(const xmlNode* elemento)
 {
     auto conocida = posiciones_.find(elemento);
     if (conocida != posiciones_.end()) return conocida->second;
-    NumeraHijos(elemento->parent);
-    return posiciones_[elemento];
-}
-
-void tRutasNodos::NumeraHijos(const xmlNode* padre)
-{
-    std::unordered_map<tNombreCompleto, std::uint32_t, tHashNombre> contadores;
-    for (const xmlNode* hijo = padre->children; hijo != nullptr; hijo = hijo->next)
-        if (hijo->type == XML_ELEMENT_NODE) posiciones_[hijo] = ++contadores[NombreCompleto(hijo)];
+    std::uint32_t posicion = 1;
+    for (const xmlNode* hermano = elemento->prev; hermano != nullptr; hermano = hermano->prev) {
+        if (!MismoNombre(hermano, elemento)) continue;
+        auto colocado = posiciones_.find(hermano);
+        if (colocado != posiciones_.end()) {
+            posicion += colocado->second;
+            break;
+        }
+        ++posicion;
+    }
+    return posiciones_[elemento] = posicion;
 }

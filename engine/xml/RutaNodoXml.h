@@ -18,11 +18,11 @@ public:
     std::string Ruta(const xmlNode* nodo);
 
 private:
-    // 1-based position among the element siblings of the same name and namespace.
+    // 1-based position among the element siblings of the same name and
+    // namespace. Errors come in document order, so counting back to the
+    // nearest sibling of that name already placed passes each sibling once
+    // over a whole validation, even under a block of 100,000 transactions.
     std::uint32_t Posicion(const xmlNode* elemento);
-    // Numbers all element children of a parent in one pass, so that errors
-    // in many siblings cost one scan of the parent, not one per error.
-    void NumeraHijos(const xmlNode* padre);
 
     std::unordered_map<const xmlNode*, std::uint32_t> posiciones_;
 };

@@ -43,9 +43,13 @@ std::string TextoFuente(const xmlNode* nodo)
     }
     for (char& c : texto)
         if (c == '\r' || c == '\n') c = ' ';
-    for (std::size_t marca = texto.find("fichero:"); marca != std::string::npos; marca = texto.find("fichero:", marca))
-        texto.insert(marca + 7, " ");
-    return texto;
+    std::string fuente;
+    std::size_t desde = 0;
+    for (std::size_t marca = texto.find("fichero:"); marca != std::string::npos; marca = texto.find("fichero:", desde)) {
+        fuente.append(texto, desde, marca - desde).append("fichero :");
+        desde = marca + 8;
+    }
+    return fuente.append(texto, desde);
 }
 
 // The violations reported during one validation, with the node each one is

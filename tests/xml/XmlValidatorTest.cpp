@@ -189,6 +189,25 @@ TEST_F(ValidacionXsd, TresViolacionesSonTresLineasYNueveMensajes)
     EXPECT_EQ(Apariciones(validador.ValidationResult(), "\n"), 9u);
 }
 
+TEST_F(ValidacionXsd, LasPosicionesDeErroresDispersosSonLasDelFichero)
+{
+    std::string contenido = Pain008(2, 40);
+    const std::pair<int, int> rotos[] = {{1, 2}, {1, 39}, {2, 1}, {2, 40}};
+    for (const auto& [bloque, adeudo] : rotos) {
+        const std::string id = "E2E-" + std::to_string(bloque) + "-" + std::to_string(adeudo);
+        contenido = Cambia(contenido, "<EndToEndId>" + id + "<", "<EndToEndId>" + id + std::string(30, 'X') + "<");
+    }
+    const tValidacion v = Valida(contenido, {kXsd008});
+    ASSERT_EQ(v.lineas.size(), std::size(rotos));
+    for (std::size_t i = 0; i < std::size(rotos); ++i)
+        EXPECT_THAT(v.lineas[i], HasSubstr(RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1},
+                                                             {"PmtInf", rotos[i].first},
+                                                             {"DrctDbtTxInf", rotos[i].second},
+                                                             {"PmtId", 1},
+                                                             {"EndToEndId", 1}}) +
+                                                "Element"));
+}
+
 TEST_F(ValidacionXsd, UnFalloEsUnaLineaSinResultadoDeValidacion)
 {
     EscribeFichero(Ruta("secreto.txt"), "SECRETO");
