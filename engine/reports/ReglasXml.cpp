@@ -15,10 +15,7 @@ std::string EtiquetaDeCierre(std::string_view apertura)
     return "</" + std::string(apertura.substr(0, fin)) + ">";
 }
 
-std::string MarcaDeBloque(int64_t bloque)
-{
-    return std::to_string(bloque + 1);
-}
+std::string MarcaDeBloque(int64_t bloque) { return std::to_string(bloque + 1); }
 
 } // namespace
 
@@ -29,15 +26,9 @@ std::size_t NumeroCaracteres(std::string_view texto)
     return caracteres;
 }
 
-tPosicionXml PosicionCabecera()
-{
-    return {tZonaXml::Cabecera, 0, 0, "0"};
-}
+tPosicionXml PosicionCabecera() { return {tZonaXml::Cabecera, 0, 0, "0"}; }
 
-tPosicionXml PosicionBloque(int64_t bloque)
-{
-    return {tZonaXml::Bloque, bloque, 0, MarcaDeBloque(bloque)};
-}
+tPosicionXml PosicionBloque(int64_t bloque) { return {tZonaXml::Bloque, bloque, 0, MarcaDeBloque(bloque)}; }
 
 tPosicionXml PosicionTransaccion(int64_t bloque, int64_t transaccion)
 {
@@ -87,7 +78,7 @@ void tRegistroHallazgos::RegistraCodigos(const std::vector<std::string>& codigos
 }
 
 void tRegistroHallazgos::RegistraError(const std::string& codigo, const std::string& mensaje, const std::string& linea,
-                       const std::string& marca)
+                                       const std::string& marca)
 {
     GuardaErrorEnListadoAvisos(ListaDeAvisos_, codigo, mensaje, linea, marca, "ERROR");
 }
@@ -95,9 +86,9 @@ void tRegistroHallazgos::RegistraError(const std::string& codigo, const std::str
 void tRegistroHallazgos::Anade(const std::string& codigo, const std::string& severidad, const std::string& mensaje,
                                const tPosicionXml& posicion, const tLugarXml& lugar)
 {
-    const std::string linea =
-        DevuelveLineaError(std::string(lugar.contenedor), std::string(lugar.valor), std::string(lugar.etiqueta),
-                           EtiquetaDeCierre(lugar.etiqueta), FicheroXml_, std::string(1, static_cast<char>(posicion.zona)),
-                           TipoFichero_, posicion.bloque, posicion.transaccion);
+    const std::string linea = DevuelveLineaError(std::string(lugar.contenedor), std::string(lugar.valor),
+                                                 std::string(lugar.etiqueta), EtiquetaDeCierre(lugar.etiqueta),
+                                                 FicheroXml_, std::string(1, static_cast<char>(posicion.zona)),
+                                                 TipoFichero_, posicion.bloque, posicion.transaccion);
     GuardaErrorEnListadoAvisos(ListaDeAvisos_, codigo, mensaje, linea, posicion.marca, severidad);
 }

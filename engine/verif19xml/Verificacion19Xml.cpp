@@ -27,21 +27,21 @@ bool VerificaEstructura19(const std::string& afichero, std::vector<std::string>&
     }
 }
 
-bool Verifica19SepaXML(const std::string& aFicheroRemesa, const std::string& aFicheroInf,
-                       const std::string& FicheroLog, tListaAvisos& ListaDeAvisos, const std::string& dirpub,
-                       bool omitirErroresDeTotales, int64_t& totalDocumentosPorFichero,
-                       int64_t& totalImportePorFichero)
+bool Verifica19SepaXML(const std::string& aFicheroRemesa, const std::string& aFicheroInf, const std::string& FicheroLog,
+                       tListaAvisos& ListaDeAvisos, const std::string& dirpub, bool omitirErroresDeTotales,
+                       int64_t& totalDocumentosPorFichero, int64_t& totalImportePorFichero)
 {
     std::vector<std::string> listaErrores;
     std::vector<std::string> ListaErroresXSD;
     bool DesEstructurado = false;
     bool resultadoValidacion = true;
-    const bool resultadoXSD = VerificaEstructura19(aFicheroRemesa, listaErrores, DesEstructurado, ListaErroresXSD, dirpub);
+    const bool resultadoXSD =
+        VerificaEstructura19(aFicheroRemesa, listaErrores, DesEstructurado, ListaErroresXSD, dirpub);
     // Every file that is a document gets its value checks, valid or not.
     if (resultadoXSD || !DesEstructurado)
-        resultadoValidacion = CompruebaValoresXsd19(aFicheroRemesa, aFicheroInf, ListaDeAvisos, dirpub,
-                                                    omitirErroresDeTotales, totalDocumentosPorFichero,
-                                                    totalImportePorFichero, DesEstructurado) == 0;
+        resultadoValidacion =
+            CompruebaValoresXsd19(aFicheroRemesa, aFicheroInf, ListaDeAvisos, dirpub, omitirErroresDeTotales,
+                                  totalDocumentosPorFichero, totalImportePorFichero, DesEstructurado) == 0;
     escribeResumenVerificacion(ListaErroresXSD, aFicheroRemesa, pain00800102::TargetNamespace, ListaDeAvisos);
     EscribeErroresXsd(ListaDeAvisos, FicheroLog);
     return resultadoXSD && resultadoValidacion;

@@ -13,10 +13,9 @@
 // not a usable document) and appends the findings to FicheroLog. The two
 // outputs receive the transactions and the cents of the last block walked.
 // True when the file passed.
-bool Verifica19SepaXML(const std::string& aFicheroRemesa, const std::string& aFicheroInf,
-                       const std::string& FicheroLog, tListaAvisos& ListaDeAvisos, const std::string& dirpub,
-                       bool omitirErroresDeTotales, int64_t& totalDocumentosPorFichero,
-                       int64_t& totalImportePorFichero);
+bool Verifica19SepaXML(const std::string& aFicheroRemesa, const std::string& aFicheroInf, const std::string& FicheroLog,
+                       tListaAvisos& ListaDeAvisos, const std::string& dirpub, bool omitirErroresDeTotales,
+                       int64_t& totalDocumentosPorFichero, int64_t& totalImportePorFichero);
 
 // The declaration check and the schema validation. False when either fails;
 // ErrorEstructura tells that validation failed without any schema error (the

@@ -1,3 +1,185 @@
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
 
-void CompruebaAdicionales19Sepa(int32_t, const tInformacionOrdyBenef&, bool, int64_t, int64_t, tRegistroHallazgos&) {}
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/checks/Cadenas.h"
+#include "engine/checks/UtilesGlobales.h"
+
+namespace {
+
+// The codes of one figure among the ultimate creditors and the debtors,
+// which share one rule set.
+struct tCodigosFigura {
+    int32_t nombre;          // 0: the name is checked elsewhere
+    bool nombreEnBlanco;     // a name of blanks counts as missing (else only an empty one)
+    bool lugarEnBlanco;      // the same for the city and country of birth
+    int32_t nacimientoYOtra; // both birth data and an identification
+    int32_t fechaNacimiento;
+    int32_t lugarNacimiento;
+    int32_t fisicaVarias; // more than one Othr
+    int32_t fisicaSinId;
+    int32_t fisicaSinEsquema; // scheme name with neither code nor proprietary name
+    int32_t fisicaAmbos;      // scheme name with both
+    std::string_view etiquetaEsquemaFisica;
+    int32_t juridicaBicYOtra;
+    int32_t juridicaVarias;
+    int32_t juridicaSinId;
+    int32_t juridicaSinEsquema;
+    int32_t juridicaAmbos;
+};
+
+struct tFigura {
+    int32_t figura;
+    std::string_view elemento;
+    tCodigosFigura codigos;
+};
+
+const tFigura kFiguras[] = {
+    {kFiguraUltimoAcreedorBloque,
+     "UltmtCdtr",
+     {1066, true, false, 1126, 1068, 1069, 1183, 1070, 1127, 1072, "<SchmeNm>", 1125, 1184, 1074, 1071, 1076}},
+    {kFiguraUltimoAcreedorAdeudo,
+     "UltmtCdtr",
+     {1136, true, true, 1142, 1147, 1148, 1185, 1146, 1144, 1143, "<Cd>", 1137, 1186, 1141, 1138, 1139}},
+    {kFiguraDeudor,
+     "Dbtr",
+     {0, false, true, 1155, 1159, 1160, 1187, 1154, 1157, 1156, "<Cd>", 1149, 1188, 1153, 1151, 1150}},
+    {kFiguraUltimoDeudor,
+     "UltmtDbtr",
+     {1092, false, false, 1167, 1171, 1172, 1189, 1161, 1169, 1168, "<Cd>", 1163, 1190, 1162, 1165, 1164}},
+};
+
+// A block's ultimate creditor rules out one in its transactions.
+constexpr int32_t kUltimoAcreedorEnBloqueYAdeudo = 1065;
+
+bool Falta(std::string_view texto, bool enBlanco) { return enBlanco ? EsBlanco(texto) : texto.empty(); }
+
+// Records the findings of one party at its element.
+class tParte {
+public:
+    tParte(tRegistroHallazgos& registro, tPosicionXml posicion, std::string_view elemento)
+        : registro_(registro), posicion_(std::move(posicion)), elemento_(elemento)
+    {
+    }
+
+    void Registra(int32_t codigo, std::string_view etiqueta, std::string_view valor = {})
+    {
+        registro_.Registra(codigo, posicion_, {elemento_, etiqueta, valor});
+    }
+
+    // The presenter's identification follows the rules of a creditor identifier.
+    void CompruebaIdentificadorPresentador(std::string_view identificador)
+    {
+        std::vector<std::string> mensajes;
+        std::vector<std::string> codigos;
+        if (!CompruebaRefPresentadorAcreedorXML(identificador, true, registro_.dirpub(), mensajes, codigos))
+            registro_.RegistraCodigos(codigos, mensajes, posicion_, {elemento_, "<Id>", identificador});
+    }
+
+private:
+    tRegistroHallazgos& registro_;
+    tPosicionXml posicion_;
+    std::string_view elemento_;
+};
+
+// The initiating party must be identified by one scheme identifier built as
+// a creditor identifier, never by birth data or a BIC.
+void CompruebaPresentador(const tInformacionOrdyBenef& p, tParte& parte)
+{
+    if (p.esPersonaFisica) {
+        if (p.existeFechaNacimiento) return parte.Registra(1057, "<DtAndPlcOfBirth>");
+        if (p.itemsPersonaFisica > 1) return parte.Registra(1181, "<Othr>");
+        parte.CompruebaIdentificadorPresentador(p.identificacionPersonaFisica);
+        if (p.existeNombreEsquema) {
+            if (!p.CodigoPersonaFisica.empty()) parte.Registra(1059, "<Cd>");
+            if (p.propietarioPersonaFisica != "SEPA") parte.Registra(1060, "<Prtry>");
+        }
+    } else if (p.esPersonaJuridica) {
+        if (p.existeBic) return parte.Registra(1061, "<BICOrBEI>");
+        if (p.itemsPersonaJuridica > 1) return parte.Registra(1182, "<Othr>");
+        parte.CompruebaIdentificadorPresentador(p.identificacionPersonaJuridica);
+        if (p.existeNombreEsquema) {
+            const bool conCodigo = !p.codigoPersonaJuridica.empty();
+            const bool conPropietario = !p.propietarioPersonaJuridica.empty();
+            if (conCodigo && conPropietario) parte.Registra(1223, "<Prtry>");
+            if (!conCodigo && conPropietario && p.propietarioPersonaJuridica != "SEPA") parte.Registra(1064, "<Prtry>");
+        }
+    }
+}
+
+void CompruebaPersonaFisica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
+{
+    if (p.existeFechaNacimiento) {
+        if (!EsBlanco(p.identificacionPersonaFisica)) return parte.Registra(c.nacimientoYOtra, "<PrvtId>");
+        if (!EsFechayHoraValida(p.fechaNacimiento, {}, false)) parte.Registra(c.fechaNacimiento, "<BirthDt>");
+        if (Falta(p.ciudadNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, "<CityOfBirth>");
+        if (Falta(p.paisNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, "<CtryOfBirth>");
+        return;
+    }
+    if (p.itemsPersonaFisica > 1) return parte.Registra(c.fisicaVarias, "<Othr>");
+    if (EsBlanco(p.identificacionPersonaFisica)) parte.Registra(c.fisicaSinId, "<Id>");
+    if (!p.existeNombreEsquema) return;
+    const bool conCodigo = !p.CodigoPersonaFisica.empty();
+    const bool conPropietario = !p.propietarioPersonaFisica.empty();
+    if (!conCodigo && !conPropietario) parte.Registra(c.fisicaSinEsquema, c.etiquetaEsquemaFisica);
+    if (conCodigo && conPropietario) parte.Registra(c.fisicaAmbos, c.etiquetaEsquemaFisica);
+}
+
+void CompruebaPersonaJuridica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
+{
+    if (p.existeBic) {
+        if (!EsBlanco(p.identificacionPersonaJuridica)) parte.Registra(c.juridicaBicYOtra, "<OrgId>");
+        return;
+    }
+    if (p.itemsPersonaJuridica > 1) return parte.Registra(c.juridicaVarias, "<Othr>");
+    if (EsBlanco(p.identificacionPersonaJuridica)) parte.Registra(c.juridicaSinId, "<Id>");
+    if (!p.existeNombreEsquema) return;
+    const bool conCodigo = !p.codigoPersonaJuridica.empty();
+    const bool conPropietario = !p.propietarioPersonaJuridica.empty();
+    if (!conCodigo && !conPropietario) parte.Registra(c.juridicaSinEsquema, "<Cd>");
+    if (conCodigo && conPropietario) parte.Registra(c.juridicaAmbos, "<Cd>");
+}
+
+void CompruebaOtraParte(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
+{
+    if (c.nombre != 0 && Falta(p.nombre, c.nombreEnBlanco)) parte.Registra(c.nombre, "<Nm>");
+    if (p.esPersonaFisica) CompruebaPersonaFisica(p, c, parte);
+    else if (p.esPersonaJuridica) CompruebaPersonaJuridica(p, c, parte);
+}
+
+tPosicionXml PosicionDeFigura(int32_t figura, int64_t bloque, int64_t transaccion)
+{
+    if (figura == kFiguraUltimoAcreedorBloque) return PosicionBloque(bloque);
+    if (figura != kFiguraPresentador) return PosicionTransaccion(bloque, transaccion);
+    // The presenter is looked for in the group header but its findings carry the first block's marker.
+    tPosicionXml posicion = PosicionBloque(bloque);
+    posicion.zona = tZonaXml::Cabecera;
+    return posicion;
+}
+
+} // namespace
+
+void CompruebaAdicionales19Sepa(int32_t aBLoque, const tInformacionOrdyBenef& infAdicional,
+                                bool aExisteBloqueUltimoOrdenanteCabPago, int64_t NumeroAcreedor, int64_t Numeroadeudo,
+                                tRegistroHallazgos& registro)
+{
+    const tPosicionXml posicion = PosicionDeFigura(aBLoque, NumeroAcreedor, Numeroadeudo);
+    if (aBLoque == kFiguraPresentador) {
+        tParte parte(registro, posicion, "InitgPty");
+        return CompruebaPresentador(infAdicional, parte);
+    }
+    for (const tFigura& figura : kFiguras) {
+        if (figura.figura != aBLoque) continue;
+        if (aBLoque == kFiguraUltimoAcreedorAdeudo && aExisteBloqueUltimoOrdenanteCabPago) {
+            // Pointed at in the block, where the first ultimate creditor stands.
+            tParte(registro, PosicionBloque(NumeroAcreedor), "PmtInf")
+                .Registra(kUltimoAcreedorEnBloqueYAdeudo, "<UltmtCdtr>");
+            return;
+        }
+        tParte parte(registro, posicion, figura.elemento);
+        return CompruebaOtraParte(infAdicional, figura.codigos, parte);
+    }
+}

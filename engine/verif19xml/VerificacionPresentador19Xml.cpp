@@ -27,29 +27,35 @@ void CompruebaParteIniciadora(const tDatosCabecera19& c, tRegistroHallazgos& reg
 
 // One row per rule, in the order the checks run.
 const tRegla kReglasCabecera[] = {
-    {1210, {"GrpHdr", "<NbOfTxs>", Documentos},
+    {1210,
+     {"GrpHdr", "<NbOfTxs>", Documentos},
      [](const auto& c) { return cadenaConCerosOBlancosPorLaIzquierda(c.presentador.documentos); }},
-    {1001, {"GrpHdr", "<NbOfTxs>", Documentos},
+    {1001,
+     {"GrpHdr", "<NbOfTxs>", Documentos},
      [](const auto& c) {
          int64_t valor = 0;
          return !CampoNumerico(c.presentador.documentos, valor);
      },
      kSiNo},
-    {1211, {"GrpHdr", "<CtrlSum>", Importes},
+    {1211,
+     {"GrpHdr", "<CtrlSum>", Importes},
      [](const auto& c) {
          return c.indicadores.ExisteCtrlSumPresentador && CompruebaCadenaDeImporteErronea(c.presentador.importes);
      }},
-    {1002, {"GrpHdr", "<CtrlSum>", Importes},
+    {1002,
+     {"GrpHdr", "<CtrlSum>", Importes},
      [](const auto& c) { return c.indicadores.ExisteCtrlSumPresentador && !importeValido(c.presentador.importes); },
      kSiNo},
     {1019, {"InitgPty", "<Nm>"}, [](const auto& c) { return EsBlanco(c.presentador.nombrePresentador); }},
-    {1102, {"InitgPty", "<Nm>"},
+    {1102,
+     {"InitgPty", "<Nm>"},
      [](const auto& c) {
          return NumeroCaracteres(RecortaBlancos(c.presentador.nombrePresentador)) > kLargoMaximoNombre;
      },
      kSiNo},
     {1096, {"GrpHdr", "<MsgId>"}, [](const auto& c) { return c.presentador.IdentifMensaje.empty(); }},
-    {1004, {"GrpHdr", "<CreDtTm>", FechaCreacion},
+    {1004,
+     {"GrpHdr", "<CreDtTm>", FechaCreacion},
      [](const auto& c) { return !FechaCreacionValida(c.presentador.FechaCreacion); }},
     {.cuando = [](const auto& c) { return c.indicadores.ExisteBloquePresentador; },
      .comprobacion = CompruebaParteIniciadora},

@@ -37,10 +37,7 @@ const tDatosDeudor kDeudores[] = {
 };
 
 // Amounts in cents: 10.00, 20.50, 30.00, ... so that every sum is unique.
-int64_t Centimos(int bloque, int adeudo)
-{
-    return 1000 * (bloque * 3 + adeudo + 1) + (adeudo % 2) * 50;
-}
+int64_t Centimos(int bloque, int adeudo) { return 1000 * (bloque * 3 + adeudo + 1) + (adeudo % 2) * 50; }
 
 std::string Importe(int64_t centimos)
 {
@@ -50,10 +47,7 @@ std::string Importe(int64_t centimos)
     return texto;
 }
 
-std::string Numero(int bloque, int adeudo)
-{
-    return std::to_string(bloque + 1) + "-" + std::to_string(adeudo + 1);
-}
+std::string Numero(int bloque, int adeudo) { return std::to_string(bloque + 1) + "-" + std::to_string(adeudo + 1); }
 
 void IdentificaConOthr(const IXMLOrganisationIdentification4& organizacion, const std::string& id)
 {
@@ -149,7 +143,8 @@ std::string tRemesa19::Escribe(const std::string& ruta) const
     EXPECT_TRUE(VistaXml::GuardaDocumento(documento_, ruta));
     // As the filter's normalisation: a line break between every ">" and the "<" after it.
     std::string texto = LeeFichero(ruta);
-    for (std::size_t i = texto.find("><"); i != std::string::npos; i = texto.find("><", i + 3)) texto.insert(i + 1, "\r\n");
+    for (std::size_t i = texto.find("><"); i != std::string::npos; i = texto.find("><", i + 3))
+        texto.insert(i + 1, "\r\n");
     EscribeFichero(ruta, texto);
     return texto;
 }
@@ -160,6 +155,18 @@ void Quita(const VistaXml::TXMLNodo& elemento)
         xmlUnlinkNode(nodo);
         xmlFreeNode(nodo);
     }
+}
+
+void Quita(const VistaXml::TXMLNodo& padre, std::string_view hijo)
+{
+    for (xmlNode* nodo = padre.EsNulo() ? nullptr : padre.NodoLibxml()->children; nodo != nullptr; nodo = nodo->next) {
+        if (nodo->type == XML_ELEMENT_NODE && reinterpret_cast<const char*>(nodo->name) == hijo) {
+            xmlUnlinkNode(nodo);
+            xmlFreeNode(nodo);
+            return;
+        }
+    }
+    ADD_FAILURE() << "No hay " << hijo << " que quitar";
 }
 
 std::string FechaDentroDe(int dias)
@@ -178,19 +185,44 @@ std::string FechaDentroDe(int dias)
     return texto;
 }
 
-std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia)
+namespace {
+
+// Calls alLeer(linea) for each line without its surrounding blanks
+// until it answers true; the number of that line, or 0.
+template <class tAlLeer>
+int BuscaLinea(std::string_view texto, tAlLeer&& alLeer)
 {
     int numero = 0;
-    std::size_t inicio = 0;
-    while (inicio <= texto.size()) {
+    for (std::size_t inicio = 0; inicio <= texto.size();) {
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string_view::npos) fin = texto.size();
-        std::string_view actual = texto.substr(inicio, fin - inicio);
+        std::string_view linea = texto.substr(inicio, fin - inicio);
+        while (!linea.empty() && static_cast<unsigned char>(linea.back()) <= ' ') linea.remove_suffix(1);
+        while (!linea.empty() && static_cast<unsigned char>(linea.front()) <= ' ') linea.remove_prefix(1);
         ++numero;
-        while (!actual.empty() && static_cast<unsigned char>(actual.back()) <= ' ') actual.remove_suffix(1);
-        while (!actual.empty() && static_cast<unsigned char>(actual.front()) <= ' ') actual.remove_prefix(1);
-        if (actual == linea && --ocurrencia == 0) return std::to_string(numero);
+        if (alLeer(linea)) return numero;
         inicio = fin + 1;
     }
-    return "";
+    return 0;
+}
+
+std::string ComoTexto(int numero)
+{
+    return numero == 0 ? "" : std::to_string(numero);
+}
+
+} // namespace
+
+std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia)
+{
+    return ComoTexto(BuscaLinea(texto, [&](std::string_view actual) { return actual == linea && --ocurrencia == 0; }));
+}
+
+std::string LineaTras(std::string_view texto, std::string_view ancla, std::string_view inicio, int ocurrencia)
+{
+    bool enZona = false;
+    return ComoTexto(BuscaLinea(texto, [&](std::string_view actual) {
+        if (!enZona) enZona = actual == ancla && --ocurrencia == 0;
+        return enZona && actual.starts_with(inicio);
+    }));
 }

@@ -28,7 +28,10 @@ public:
     IXMLGroupHeader39 Cabecera() const { return Raiz().Get_GrpHdr(); }
     // Block k and transaction j of block k, both from 0.
     IXMLPaymentInstructionInformation4 Bloque(int k) const { return Raiz().Get_PmtInf().Get_Item(k); }
-    IXMLDirectDebitTransactionInformation9 Adeudo(int k, int j) const { return Bloque(k).Get_DrctDbtTxInf().Get_Item(j); }
+    IXMLDirectDebitTransactionInformation9 Adeudo(int k, int j) const
+    {
+        return Bloque(k).Get_DrctDbtTxInf().Get_Item(j);
+    }
     IXMLCustomerDirectDebitInitiationV02 Raiz() const { return documento_.Get_CstmrDrctDbtInitn(); }
 
     // Sets every NbOfTxs and CtrlSum to what the transactions hold, after a
@@ -46,9 +49,16 @@ private:
 // Removes the element from the document (a view of it: reading an absent one
 // creates it first, so removing never fails).
 void Quita(const VistaXml::TXMLNodo& elemento);
+// Removes the first child of that name (a simple value: Quita(remesa.Bloque(0), "CtrlSum")).
+void Quita(const VistaXml::TXMLNodo& padre, std::string_view hijo);
 
 // "YYYY-MM-DD" of today plus that many days.
 std::string FechaDentroDe(int dias);
+
+// Number, as text, of the first line that begins with `inicio` at or after
+// the n-th line that is exactly `ancla` (both without surrounding blanks);
+// "" when there is none. The line a finding points at inside a container.
+std::string LineaTras(std::string_view texto, std::string_view ancla, std::string_view inicio, int ocurrencia = 1);
 
 // Number, as text, of the n-th line (from 1) of the text that is, without its
 // surrounding blanks, exactly `linea`; "" when there is none.

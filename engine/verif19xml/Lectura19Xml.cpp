@@ -1,0 +1,412 @@
+#include "engine/verif19xml/Lectura19Xml.h"
+
+#include <string_view>
+
+#include "engine/checks/Cadenas.h"
+
+using namespace pain00800102;
+
+namespace {
+
+// Party rule: the identification of a party element that has child elements.
+// The name is kept for the ultimate parties only; the debtor's and the
+// presenter's go to their own records.
+struct tOpcionesParte {
+    bool conNombre = false;
+    // The ultimate debtor as an organisation counts as identified by BIC when it has no Othr.
+    bool bicSinOtras = false;
+};
+
+void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte)
+{
+    parte.esPersonaJuridica = true;
+    parte.bic = organizacion.Get_BICOrBEI();
+    parte.existeBic = !EsBlanco(parte.bic);
+    const auto otras = organizacion.Get_Othr();
+    parte.itemsPersonaJuridica = otras.Count();
+    if (parte.itemsPersonaJuridica == 0) return;
+    // A party with several identifications is identified by the last one.
+    const auto otra = otras.Get_Item(parte.itemsPersonaJuridica - 1);
+    parte.identificacionPersonaJuridica = otra.Get_Id();
+    parte.existeNombreEsquema = otra.Existe("SchmeNm") && otra.Get_SchmeNm().TieneHijos();
+    if (parte.existeNombreEsquema) {
+        parte.codigoPersonaJuridica = otra.Get_SchmeNm().Get_Cd();
+        parte.propietarioPersonaJuridica = otra.Get_SchmeNm().Get_Prtry();
+    }
+    parte.emisorPersonaJuridica = otra.Get_Issr();
+}
+
+void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte)
+{
+    parte.esPersonaFisica = true;
+    parte.existeFechaNacimiento = persona.Existe("DtAndPlcOfBirth") && persona.Get_DtAndPlcOfBirth().TieneHijos();
+    if (parte.existeFechaNacimiento) {
+        const auto nacimiento = persona.Get_DtAndPlcOfBirth();
+        parte.fechaNacimiento = nacimiento.Get_BirthDt();
+        parte.provinciaNacimiento = nacimiento.Get_PrvcOfBirth();
+        parte.ciudadNacimiento = nacimiento.Get_CityOfBirth();
+        parte.paisNacimiento = nacimiento.Get_CtryOfBirth();
+    }
+    const auto otras = persona.Get_Othr();
+    parte.itemsPersonaFisica = otras.Count();
+    if (parte.itemsPersonaFisica == 0) return;
+    const auto otra = otras.Get_Item(parte.itemsPersonaFisica - 1);
+    parte.identificacionPersonaFisica = otra.Get_Id();
+    parte.existeNombreEsquema = otra.Existe("SchmeNm") && otra.Get_SchmeNm().TieneHijos();
+    if (parte.existeNombreEsquema) {
+        parte.CodigoPersonaFisica = otra.Get_SchmeNm().Get_Cd();
+        parte.propietarioPersonaFisica = otra.Get_SchmeNm().Get_Prtry();
+    }
+    parte.emisorPersonaFisica = otra.Get_Issr();
+}
+
+tInformacionOrdyBenef LeeParte(const IXMLPartyIdentification32& elemento, tOpcionesParte opciones)
+{
+    tInformacionOrdyBenef parte;
+    if (opciones.conNombre) parte.nombre = elemento.Get_Nm();
+    if (!elemento.Existe("Id")) return parte;
+    const auto id = elemento.Get_Id();
+    if (id.Existe("OrgId") && id.Get_OrgId().TieneHijos()) {
+        LeeOrganizacion(id.Get_OrgId(), parte);
+        if (opciones.bicSinOtras && parte.itemsPersonaJuridica == 0) parte.existeBic = true;
+    } else if (id.Existe("PrvtId") && id.Get_PrvtId().TieneHijos()) {
+        LeePersona(id.Get_PrvtId(), parte);
+    }
+    return parte;
+}
+
+// The first Othr of a creditor identifier's private identification.
+struct tIdentificadorAcreedor {
+    std::string id;
+    std::string propietario;
+    std::string codigo;
+    int32_t otras = 0;
+};
+
+tIdentificadorAcreedor LeeIdentificadorAcreedor(const IXMLPartyIdentification32& esquema)
+{
+    tIdentificadorAcreedor identificador;
+    if (!esquema.Existe("Id") || !esquema.Get_Id().Existe("PrvtId")) return identificador;
+    const auto otras = esquema.Get_Id().Get_PrvtId().Get_Othr();
+    identificador.otras = otras.Count();
+    if (identificador.otras == 0) return identificador;
+    const auto otra = otras.Get_Item(0);
+    identificador.id = otra.Get_Id();
+    if (otra.Existe("SchmeNm")) {
+        identificador.propietario = otra.Get_SchmeNm().Get_Prtry();
+        identificador.codigo = otra.Get_SchmeNm().Get_Cd();
+    }
+    return identificador;
+}
+
+// The creditor identifier's Id/OrgId holds an Othr.
+bool IdentificadoComoOrganizacion(const IXMLPartyIdentification32& esquema)
+{
+    return esquema.Existe("Id") && esquema.Get_Id().Existe("OrgId") &&
+           esquema.Get_Id().Get_OrgId().Get_Othr().Count() > 0;
+}
+
+struct tPagoLeido {
+    std::string servicio, instrumentoLocal, secuencia, categoria, propietarioCategoria;
+    bool existeCategoria = false;
+};
+
+tPagoLeido LeeTipoDePago(const IXMLPaymentTypeInformation20& tipo)
+{
+    tPagoLeido pago;
+    pago.servicio = tipo.Get_SvcLvl().Get_Cd();
+    pago.instrumentoLocal = tipo.Get_LclInstrm().Get_Cd();
+    pago.secuencia = tipo.Get_SeqTp();
+    pago.existeCategoria = tipo.Existe("CtgyPurp") && tipo.Get_CtgyPurp().TieneHijos();
+    if (pago.existeCategoria) {
+        pago.categoria = tipo.Get_CtgyPurp().Get_Cd();
+        pago.propietarioCategoria = tipo.Get_CtgyPurp().Get_Prtry();
+    }
+    return pago;
+}
+
+bool EsCabeceraVacia(const IXMLCustomerDirectDebitInitiationV02& inicio)
+{
+    if (!inicio.Existe("GrpHdr")) return true;
+    const auto cabecera = inicio.Get_GrpHdr();
+    int conocidos = 0;
+    for (const std::string_view nombre : {"MsgId", "CreDtTm", "NbOfTxs", "CtrlSum"}) {
+        const VistaXml::tPresencia presencia = cabecera.Presencia(nombre);
+        if (presencia == VistaXml::tPresencia::ConContenido) return false;
+        conocidos += presencia == VistaXml::tPresencia::Vacio;
+    }
+    return conocidos == cabecera.NumeroHijos();
+}
+
+bool AlgunoNoBlanco(const tInformacionMandato& m)
+{
+    for (const std::string* campo :
+         {&m.IdentificacionMandatoOriginal, &m.NombreAcreedorOriginal, &m.IdentificadorAcreedorOriginal,
+          &m.PropietarioIdentificadorAcreedorOriginal, &m.CuentaDeudorOriginal, &m.EntidadDeudorOriginal})
+        if (!EsBlanco(*campo)) return true;
+    return false;
+}
+
+// The original creditor identifier of an amended mandate is read only when
+// it is given with content, and its private identification only when it is
+// not identified as an organisation.
+void LeeAcreedorOriginal(const IXMLAmendmentInformationDetails6& detalles, bool modificado, tInformacionMandato& m,
+                         tIndicadoresAdeudo19& f)
+{
+    const VistaXml::tPresencia presencia = detalles.Presencia("OrgnlCdtrSchmeId");
+    f.VieneInfoAcreedorOriginalVacio = modificado && presencia == VistaXml::tPresencia::Vacio;
+    if (presencia != VistaXml::tPresencia::ConContenido) return;
+    const auto esquema = detalles.Get_OrgnlCdtrSchmeId();
+    m.NombreAcreedorOriginal = esquema.Get_Nm();
+    f.IdentificacionPersonaJuridicaInfoAcreedorOriginal = modificado && IdentificadoComoOrganizacion(esquema);
+    if (f.IdentificacionPersonaJuridicaInfoAcreedorOriginal) return;
+    const tIdentificadorAcreedor identificador = LeeIdentificadorAcreedor(esquema);
+    m.IdentificadorAcreedorOriginal = identificador.id;
+    m.PropietarioIdentificadorAcreedorOriginal = identificador.propietario;
+}
+
+void LeeMandatoOriginal(const IXMLMandateRelatedInformation6& mandato, bool modificado, tInformacionMandato& m,
+                        tIndicadoresAdeudo19& f)
+{
+    if (mandato.Existe("AmdmntInfDtls")) {
+        const auto detalles = mandato.Get_AmdmntInfDtls();
+        m.IdentificacionMandatoOriginal = detalles.Get_OrgnlMndtId();
+        LeeAcreedorOriginal(detalles, modificado, m, f);
+        if (detalles.Existe("OrgnlDbtrAcct")) {
+            const auto cuenta = detalles.Get_OrgnlDbtrAcct().Get_Id();
+            m.CuentaDeudorOriginal = cuenta.Get_IBAN();
+            if (EsBlanco(m.CuentaDeudorOriginal) && modificado && cuenta.Existe("Othr"))
+                m.CuentaDeudorOriginal = cuenta.Get_Othr().Get_Id();
+        }
+        if (detalles.Existe("OrgnlDbtrAgt")) {
+            const auto entidad = detalles.Get_OrgnlDbtrAgt().Get_FinInstnId();
+            if (entidad.Existe("Othr")) m.EntidadDeudorOriginal = entidad.Get_Othr().Get_Id();
+            if (EsBlanco(m.EntidadDeudorOriginal) && modificado) m.EntidadDeudorOriginal = entidad.Get_BIC();
+        }
+    }
+    f.ErrorDeContenidoInformacionMandatoOriginal = modificado != AlgunoNoBlanco(m);
+}
+
+void LeeMandato(const IXMLDirectDebitTransactionInformation9& t, tDeudores& d, tIndicadoresAdeudo19& f)
+{
+    if (!t.Existe("DrctDbtTx")) return;
+    const auto operacion = t.Get_DrctDbtTx();
+    if (operacion.Existe("MndtRltdInf")) {
+        const auto mandato = operacion.Get_MndtRltdInf();
+        d.ref_mandato = mandato.Get_MndtId();
+        d.fecha_firma = mandato.Get_DtOfSgntr();
+        f.ExisteBloqueModificacionDeudor = mandato.Existe("AmdmntInd") && mandato.Get_AmdmntInd().value_or(false);
+        LeeMandatoOriginal(mandato, f.ExisteBloqueModificacionDeudor, d.InformacionMandatoOriginal, f);
+    }
+    f.ReferenciaAcreedorEnAdeudo = operacion.Existe("CdtrSchmeId") && operacion.Get_CdtrSchmeId().TieneHijos();
+    f.ReferenciaAcreedorEnIdentificacionJuridicaDeAdeudo =
+        f.ReferenciaAcreedorEnAdeudo && IdentificadoComoOrganizacion(operacion.Get_CdtrSchmeId());
+}
+
+void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicadoresAdeudo19& f)
+{
+    d.nombreDeudor = deudor.Get_Nm();
+    d.opcionalesDeudor = LeeParte(deudor, {});
+    if (deudor.Existe("PstlAdr")) {
+        const auto direccion = deudor.Get_PstlAdr();
+        d.isoPais = direccion.Get_Ctry();
+        const auto lineas = direccion.Get_AdrLine();
+        d.direccion = lineas.Get_Item(0);
+        d.direccion2 = lineas.Get_Item(1);
+        f.MasDeDosLineasDeDireccionAdeudo = lineas.Count() > 2;
+    }
+    if (deudor.Existe("CtctDtls")) {
+        const auto contacto = deudor.Get_CtctDtls();
+        f.tieneMovil = contacto.Existe("MobNb");
+        f.tieneEmail = contacto.Existe("EmailAdr");
+        d.movil = contacto.Get_MobNb();
+        d.email = contacto.Get_EmailAdr();
+        d.infConceptoAmpliado = contacto.Get_Othr();
+    }
+}
+
+void LeeEntidadDeudor(const IXMLBranchAndFinancialInstitutionIdentification4& agente, tDeudores& d,
+                      tIndicadoresAdeudo19& f)
+{
+    const auto entidad = agente.Get_FinInstnId();
+    const std::string bic = entidad.Get_BIC();
+    f.existeBicDeudor = !EsBlanco(bic);
+    if (f.existeBicDeudor) d.bic = bic;
+    f.existeOthrEnDbtrAgt = agente.TieneHijos() && entidad.Existe("Othr") && entidad.Get_Othr().TieneHijos();
+    if (f.existeOthrEnDbtrAgt) d.identifDeudor = entidad.Get_Othr().Get_Id();
+}
+
+void LeeConcepto(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)
+{
+    const auto lineas = concepto.Get_Ustrd();
+    f.ItemsConceptoDesectructurado = lineas.Count();
+    f.ExisteConceptoNoEstructurado = f.ItemsConceptoDesectructurado > 0;
+    for (int i = 0; i < f.ItemsConceptoDesectructurado; ++i) d.conceptoNoEstructurado += lineas.Get_Item(i);
+    const auto estructurados = concepto.Get_Strd();
+    const int numeroEstructurados = estructurados.Count();
+    f.ExisteConceptoEstructurado = numeroEstructurados > 0;
+    if (!f.ExisteConceptoEstructurado) return;
+    const auto ultimo = estructurados.Get_Item(numeroEstructurados - 1);
+    if (!ultimo.Existe("CdtrRefInf")) return;
+    const auto referencia = ultimo.Get_CdtrRefInf();
+    d.ReferenciaConcepto = referencia.Get_Ref();
+    if (referencia.Existe("Tp")) {
+        d.CodigoConcepto = referencia.Get_Tp().Get_CdOrPrtry().Get_Cd();
+        d.EmisorConcepto = referencia.Get_Tp().Get_Issr();
+    }
+}
+
+} // namespace
+
+void LeeCabecera(const IXMLCustomerDirectDebitInitiationV02& inicio, tPresentador& presentador,
+                 tIndicadoresCabecera19& indicadores)
+{
+    indicadores.NoExisteGrpHdr = EsCabeceraVacia(inicio);
+    const auto cabecera = inicio.Get_GrpHdr();
+    indicadores.ExisteCtrlSumPresentador =
+        indicadores.NoExisteGrpHdr || cabecera.Presencia("CtrlSum") == VistaXml::tPresencia::ConContenido;
+    presentador.IdentifMensaje = cabecera.Get_MsgId();
+    presentador.FechaCreacion = cabecera.Get_CreDtTm();
+    presentador.documentos = cabecera.Get_NbOfTxs();
+    presentador.importes = cabecera.Get_CtrlSum();
+    indicadores.es_FSDD = presentador.IdentifMensaje.starts_with("FSDD");
+    indicadores.ExisteBloquePresentador = cabecera.Existe("InitgPty") && cabecera.Get_InitgPty().TieneHijos();
+    if (indicadores.ExisteBloquePresentador) {
+        presentador.nombrePresentador = cabecera.Get_InitgPty().Get_Nm();
+        presentador.OpcionalesPresentador = LeeParte(cabecera.Get_InitgPty(), {});
+    }
+}
+
+void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, tIndicadoresBloque19& f)
+{
+    f.ExisteEtiquetaNbOfTxs = pago.Existe("NbOfTxs");
+    f.ExisteCtrlSumAcreedor = pago.Existe("CtrlSum");
+    a.Identificador = pago.Get_PmtInfId();
+    a.MetodoPago = pago.Get_PmtMtd();
+    a.Apunte = pago.Existe("BtchBookg") && pago.Get_BtchBookg().value_or(false);
+    a.documentos = pago.Get_NbOfTxs();
+    a.importes = pago.Get_CtrlSum();
+
+    f.existePmtTpInfEnPmtInf = pago.Existe("PmtTpInf") && pago.Get_PmtTpInf().TieneHijos();
+    if (f.existePmtTpInfEnPmtInf) {
+        const tPagoLeido tipo = LeeTipoDePago(pago.Get_PmtTpInf());
+        a.CodigoTipopago = tipo.servicio;
+        a.CodigoLocalTipoPago = tipo.instrumentoLocal;
+        a.TipoSecuencia = tipo.secuencia;
+        f.ExisteCategoriaPropositoOrd = tipo.existeCategoria;
+        a.CategoriaProposito = tipo.categoria;
+        a.PropietarioProposito = tipo.propietarioCategoria;
+    }
+    a.fechaCobro = pago.Get_ReqdColltnDt();
+
+    if (pago.Existe("Cdtr")) {
+        const auto acreedor = pago.Get_Cdtr();
+        a.Nombre_ordenante = acreedor.Get_Nm();
+        if (acreedor.Existe("PstlAdr")) {
+            const auto direccion = acreedor.Get_PstlAdr();
+            a.isoPais = direccion.Get_Ctry();
+            const auto lineas = direccion.Get_AdrLine();
+            a.direccion = lineas.Get_Item(0);
+            f.MasDeDosLineasDeDireccion = lineas.Count() > 2;
+        }
+    }
+    if (pago.Existe("CdtrAcct")) {
+        a.cuenta = pago.Get_CdtrAcct().Get_Id().Get_IBAN();
+        a.moneda = pago.Get_CdtrAcct().Get_Ccy();
+    }
+    if (pago.Existe("CdtrAgt")) {
+        const auto entidad = pago.Get_CdtrAgt().Get_FinInstnId();
+        const std::string bic = entidad.Get_BIC();
+        f.ExisteBicAcreedor = !EsBlanco(bic);
+        if (f.ExisteBicAcreedor) a.bic = bic;
+        f.ExisteOthrEnCdtrAgt =
+            pago.Get_CdtrAgt().TieneHijos() && entidad.Existe("Othr") && entidad.Get_Othr().TieneHijos();
+        if (f.ExisteOthrEnCdtrAgt) a.identifAcreedor = entidad.Get_Othr().Get_Id();
+    }
+    f.ExisteBloqueUltimoOrdenanteCabPago = pago.Existe("UltmtCdtr") && pago.Get_UltmtCdtr().TieneHijos();
+    if (f.ExisteBloqueUltimoOrdenanteCabPago)
+        a.OpcionalesUltimoAcreedor = LeeParte(pago.Get_UltmtCdtr(), {.conNombre = true});
+
+    if (pago.Existe("ChrgBr")) a.gastos = pago.Get_ChrgBr();
+    f.ExisteGastosAcreedor = !EsBlanco(a.gastos);
+    if (!f.ExisteGastosAcreedor) {
+        // A block may leave the charge bearer to its transactions.
+        const auto primera = pago.Get_DrctDbtTxInf().Get_Item(0);
+        if (primera.Existe("ChrgBr") && primera.Get_ChrgBr() == "SLEV") a.gastos = "SLEV";
+    }
+
+    f.ReferenciaAcreedorEnCabeceraAcreedor = pago.Existe("CdtrSchmeId") && pago.Get_CdtrSchmeId().TieneHijos();
+    if (f.ReferenciaAcreedorEnCabeceraAcreedor) {
+        const auto esquema = pago.Get_CdtrSchmeId();
+        f.ReferenciaAcreedorEnIdentificacionJuridica =
+            esquema.Existe("Id") && esquema.Get_Id().Existe("OrgId") && esquema.Get_Id().Get_OrgId().TieneHijos();
+        const tIdentificadorAcreedor identificador = LeeIdentificadorAcreedor(esquema);
+        a.identifPrivAcreedor = identificador.id;
+        a.identifPrivPropAcreedor = identificador.propietario;
+        a.identifPrivPropAcreedorCodigo = identificador.codigo;
+        a.itemsPersonaFisica = identificador.otras;
+    }
+}
+
+void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tDeudores& d, tIndicadoresAdeudo19& f)
+{
+    f.primerAdeudo = primero;
+    // The block may have looked at its first transaction's charge bearer for
+    // its own: there an empty one does not count.
+    const VistaXml::tPresencia gastos = t.Presencia("ChrgBr");
+    f.ExisteGastosAdeudo =
+        gastos == VistaXml::tPresencia::ConContenido || (gastos == VistaXml::tPresencia::Vacio && !primero);
+    if (gastos != VistaXml::tPresencia::Ausente) d.gastos = t.Get_ChrgBr();
+
+    if (t.Existe("PmtId")) {
+        d.identifInstrucion = t.Get_PmtId().Get_InstrId();
+        d.identifExtremoAExtremo = t.Get_PmtId().Get_EndToEndId();
+    }
+    f.existePmtTpInfEnDrctDbtTxInf = t.Existe("PmtTpInf") && t.Get_PmtTpInf().TieneHijos();
+    if (f.existePmtTpInfEnDrctDbtTxInf) {
+        const tPagoLeido tipo = LeeTipoDePago(t.Get_PmtTpInf());
+        d.CodigoTipopago = tipo.servicio;
+        d.CodigoLocalTipoPago = tipo.instrumentoLocal;
+        d.TipoSecuencia = tipo.secuencia;
+        f.existeCategoriaPropositoAdeudo = tipo.existeCategoria;
+        d.CategoriaProposito = tipo.categoria;
+        d.PropietarioProposito = tipo.propietarioCategoria;
+    }
+    if (t.Existe("InstdAmt")) {
+        d.importe = t.Get_InstdAmt().Get_Text();
+        d.divisa = t.Get_InstdAmt().Get_Ccy();
+    }
+    LeeMandato(t, d, f);
+
+    f.aExisteBloqueUltimoOrdenanteInfPago = t.Existe("UltmtCdtr") && t.Get_UltmtCdtr().TieneHijos();
+    if (f.aExisteBloqueUltimoOrdenanteInfPago)
+        d.opcionalesUltimoAcreedor = LeeParte(t.Get_UltmtCdtr(), {.conNombre = true});
+    if (t.Existe("DbtrAgt")) LeeEntidadDeudor(t.Get_DbtrAgt(), d, f);
+    f.aExisteBloqueDeudorInfPago = t.Existe("Dbtr") && t.Get_Dbtr().TieneHijos();
+    if (f.aExisteBloqueDeudorInfPago) LeeDeudor(t.Get_Dbtr(), d, f);
+    if (t.Existe("DbtrAcct")) {
+        const auto cuenta = t.Get_DbtrAcct().Get_Id();
+        d.cuenta = cuenta.Get_IBAN();
+        if (EsBlanco(d.cuenta) && cuenta.Existe("Othr")) d.cuenta = cuenta.Get_Othr().Get_Id();
+    }
+    f.aExisteBloqueUltimoDeudorInfPago = t.Existe("UltmtDbtr") && t.Get_UltmtDbtr().TieneHijos();
+    if (f.aExisteBloqueUltimoDeudorInfPago)
+        d.OpcionalesUltimoDeudor = LeeParte(t.Get_UltmtDbtr(), {.conNombre = true, .bicSinOtras = true});
+    f.ExistePropositoAdeudo = t.Existe("Purp") && t.Get_Purp().TieneHijos();
+    if (f.ExistePropositoAdeudo) {
+        d.proposito = t.Get_Purp().Get_Cd();
+        d.propositoPrtry = t.Get_Purp().Get_Prtry();
+    }
+    f.ExisteRegistroBalanza = t.Get_RgltryRptg().Get_Item(0).TieneHijos();
+    if (t.Existe("RmtInf")) LeeConcepto(t.Get_RmtInf(), d, f);
+}
+
+void TomaIdentificadorDeAdeudo(const IXMLDirectDebitTransactionInformation9& t, tAcreedores& acreedor)
+{
+    tIdentificadorAcreedor identificador;
+    if (t.Existe("DrctDbtTx") && t.Get_DrctDbtTx().Existe("CdtrSchmeId"))
+        identificador = LeeIdentificadorAcreedor(t.Get_DrctDbtTx().Get_CdtrSchmeId());
+    acreedor.identifPrivAcreedor = identificador.id;
+    acreedor.identifPrivPropAcreedor = identificador.propietario;
+    acreedor.itemsPersonaFisica = identificador.otras;
+}
