@@ -74,7 +74,8 @@ const tRegla19<tCabeceraPresentador> kReglasPresentador[] = {
     {kCodigoDevuelto, 11, kCodigo,
      [](const auto& r, const auto&) { return CodigoReferenciaAcreedor(r.Identif_presentador, true); }},
     {155, 46, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.Nombrepresentador); }},
-    {410, 116, kUno, [](const auto& r, const auto&) { return !CompruebaFechaCreacionEjecucion(r.Fecha_Confeccion_pre); }},
+    {410, 116, kUno,
+     [](const auto& r, const auto&) { return !CompruebaFechaCreacionEjecucion(r.Fecha_Confeccion_pre); }},
     {239, 124, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.Identif_fichero_pre); }},
     {kCodigoDevuelto, 124, kCodigo,
      [](const auto& r, const auto&) {
@@ -131,7 +132,9 @@ const tRegla19<tAdeudo> kReglasAdeudo[] = {
      }},
     {298, 100, kCodigo, [](const auto& r, const auto&) { return !compruebaFechaMandato(r.FechaFirma); }},
     {564, 100, kCodigo,
-     [](const auto& r, const auto& e) { return e.Version == "19445" && !FechaMandato_Superior_2009(r.FechaFirma, false); }},
+     [](const auto& r, const auto& e) {
+         return e.Version == "19445" && !FechaMandato_Superior_2009(r.FechaFirma, false);
+     }},
 };
 
 const tRegla19<tAdeudo> kReglasDeudor[] = {

@@ -377,9 +377,10 @@ std::string devuelveNorma(std::string_view linea)
 
 // The reports lie beside Fichero, so the four folders the caller hands over
 // are not needed here.
-int32_t VerificarNormaE19S(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& /*DirHost*/,
-                           const std::string& /*DirErr*/, const std::string& /*DirInfOk*/,
-                           const std::string& /*DirInfNok*/, const std::string& NuevoNombre, bool convertido,
+int32_t VerificarNormaE19S(const std::string& Fichero, const std::string& FicheroEncuesta,
+                           const std::string& /*DirHost*/, const std::string& /*DirErr*/,
+                           const std::string& /*DirInfOk*/, const std::string& /*DirInfNok*/,
+                           const std::string& NuevoNombre, bool convertido,
                            const std::string& dirpub)
 {
     return verif19S::tVerificador(Fichero, FicheroEncuesta, NuevoNombre, convertido, dirpub).Ejecuta();

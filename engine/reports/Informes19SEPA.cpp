@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
-#include <fstream>
 
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/reports/Errores.h"
+#include "engine/reports/FicherosTexto.h"
 #include "shared/Codificacion.h"
 
 namespace Informes19SEPA {
@@ -43,6 +42,16 @@ void EscribeDigitos(std::string& linea, std::string_view texto, std::size_t anch
     escribeEnArray(linea, valor, ancho, posicion);
 }
 
+// Accounts: 20 digits of a domestic account, or the country and 22 digits of
+// an IBAN; zeros when the digits are not all digits.
+void EscribeCuenta(std::string& linea, std::string_view cuenta, int digitos, bool esIban, std::size_t posicion)
+{
+    const int ancho = esIban ? digitos + 2 : digitos;
+    const std::string valor = NormalizaCadena(EnPaginaDeCodigos(cuenta), ancho);
+    const std::string normalizada = CompruebaFormatoCuentasDat(valor, digitos, esIban);
+    escribeEnArray(linea, normalizada, static_cast<std::size_t>(ancho), posicion);
+}
+
 // Zeros on the left. A value wider than its field would lose its leading
 // digits, so it is written as the largest value the field holds.
 void EscribeNumero(std::string& linea, int64_t valor, std::size_t ancho, std::size_t posicion)
@@ -69,23 +78,13 @@ void EscribeCifras(std::string& linea, const tRegCedentes& parte, std::size_t po
     escribeEnArray(linea, std::string(10, ' '), 10, posRegistros);
 }
 
-std::string HoyDDMMAAAA()
-{
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    char texto[16];
-    std::strftime(texto, sizeof texto, "%d/%m/%Y", &local);
-    return texto;
-}
-
 // The parts of a line every line of the presentation shares.
 std::string LineaBase(const std::string& NombreFichero)
 {
     std::string linea(kLongitudResumen, ' ');
     EscribeNumero(linea, 1, 8, 1);
     for (std::size_t posicion : kSeparadores) escribeEnArray(linea, ";", 1, posicion);
-    escribeEnArray(linea, HoyDDMMAAAA(), 10, 10);
+    escribeEnArray(linea, DevuelveFechaProcesoHoy(), 10, 10);
     // Cut to its 50 places: a longer name would run over the next fields.
     EscribeTexto(linea, NombreFichero, 50, 274);
     return linea;
@@ -113,20 +112,12 @@ void EscribeParte(std::string& linea, const tRegCedentes& nodo, bool convertido)
     EscribeTexto(linea, nodo.Nombre, 40, 149);
     EscribeTexto(linea, nodo.Nif, 15, 190);
     EscribeCifras(linea, nodo, 206, 219, 228);
-    escribeEnArray(linea, CompruebaFormatoCuentasDat(NormalizaCadena(EnPaginaDeCodigos(nodo.CCC), 20), 20, false), 20, 239);
+    EscribeCuenta(linea, nodo.CCC, 20, false, 239);
     EscribeDigitos(linea, nodo.FechaSop, 6, 260);
     EscribeDigitos(linea, nodo.FechaCargo, 6, 267);
     EscribeTexto(linea, nodo.Identificador, 16, 342);
-    escribeEnArray(linea, CompruebaFormatoCuentasDat(NormalizaCadena(EnPaginaDeCodigos(nodo.Iban), 24), 22, true), 24, 359);
+    EscribeCuenta(linea, nodo.Iban, 22, true, 359);
     escribeEnArray(linea, convertido ? "1" : "0", 1, 384);
-}
-
-bool AnadeAFichero(const std::string& fichero, const std::string& contenido)
-{
-    std::ofstream salida(fichero, std::ios::binary | std::ios::app);
-    salida << contenido;
-    salida.flush();
-    return static_cast<bool>(salida);
 }
 
 void AnadeLineaDetalle(std::string& contenido, char tipo, const tRegErrores& entrada, const std::string& nif,

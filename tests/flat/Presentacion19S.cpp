@@ -56,7 +56,8 @@ std::string IdentificadorAcreedor(std::string_view nif)
     return "ES" + digitos + "000" + std::string(nif);
 }
 
-tPresentacion19::tPresentacion19(std::string version, bool anulacion) : version_(std::move(version)), anulacion_(anulacion)
+tPresentacion19::tPresentacion19(std::string version, bool anulacion)
+    : version_(std::move(version)), anulacion_(anulacion)
 {
     std::string r = Registro(Codigo(1));
     Pon(r, 3, version_);

@@ -1,10 +1,9 @@
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/checks/Fechas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/flat/verif19S.h"
 #include "tests/flat/Verificacion19S.h"
@@ -96,16 +95,6 @@ TEST(devuelveNorma, PorCodigoYVersion)
     EXPECT_EQ(verif19S::devuelveNorma(Linea("02", "19143")), "");
 }
 
-std::string Hoy()
-{
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    char texto[16];
-    std::strftime(texto, sizeof texto, "%d/%m/%Y", &local);
-    return texto;
-}
-
 struct tCasoValido {
     const char* nombre;
     const char* version;
@@ -175,7 +164,8 @@ TEST_F(Verif19S, InformesByteAByte)
                                                   ";1         ;46  ;A58818501000    ;;;\r\n");
 
     const std::string iban = IbanEspanol(9000000);
-    const std::string esperado = "00000001;" + Hoy() + ";ORIGENPRUEBA;remesa.c;" + std::string(40, ' ') +
+    const std::string esperado = "00000001;" + DevuelveFechaProcesoHoy() + ";ORIGENPRUEBA;remesa.c;" +
+                                 std::string(40, ' ') +
                                  ";A58818501000   ;0418;000000001250;00000001;0000000006;19SP;155;N;" +
                                  "ACREEDOR 1 SL                           ;B12345674000   ;" +
                                  "000000001250;00000001;0000000003;" + iban.substr(4, 20) + ";020124;050124;" +
@@ -204,6 +194,15 @@ TEST_F(Verif19S, UnaLecturaFallidaTerminaComoFicheroIncompleto)
     EXPECT_TRUE(std::filesystem::exists(Ruta("carpeta(Dat).txt")));
 }
 
+// A report that cannot be written leaves the remittance failed, never passed.
+TEST_F(Verif19S, SinInformesNoHayRemesaCorrecta)
+{
+    std::filesystem::create_directory(Resumen());
+    tPresentacion19 p;
+    p.Acreedor(0, "20240105").Adeudo(100);
+    EXPECT_EQ(Verifica(p), -1);
+}
+
 // With no presenter there is no node: the findings are only counted and the
 // summary holds the constants, the file name, and the result.
 TEST_F(Verif19S, SinPresentadorSoloQuedaLaLineaDeConstantes)
@@ -214,7 +213,7 @@ TEST_F(Verif19S, SinPresentadorSoloQuedaLaLineaDeConstantes)
         EXPECT_FALSE(std::filesystem::exists(InformeDetallado()));
         const auto resumen = LineasResumen();
         ASSERT_EQ(resumen.size(), 1u);
-        EXPECT_EQ(resumen[0].substr(0, 20), "00000001;" + Hoy() + ";");
+        EXPECT_EQ(resumen[0].substr(0, 20), "00000001;" + DevuelveFechaProcesoHoy() + ";");
         EXPECT_EQ(resumen[0].substr(20, 117), std::string(12, ' ') + ";" + std::string(8, ' ') + ";" +
                                                   std::string(40, ' ') + ";" + std::string(15, ' ') + ";" +
                                                   std::string(4, ' ') + ";" + std::string(12, ' ') + ";" +
@@ -352,7 +351,8 @@ TEST_P(TotalesDeclarados, CadaCifraSeComparaConLaContada)
 
 INSTANTIATE_TEST_SUITE_P(
     Verif19S, TotalesDeclarados,
-    ::testing::Values(tCasoTotal{"AcreedorDeLaFecha", 5, 3, "FR", 274}, tCasoTotal{"FechaDelTotal", 5, 38, "20240106", 275},
+    ::testing::Values(tCasoTotal{"AcreedorDeLaFecha", 5, 3, "FR", 274},
+                      tCasoTotal{"FechaDelTotal", 5, 38, "20240106", 275},
                       tCasoTotal{"ImporteFechaNoNumerico", 5, 46, "0000000000000030A", 276},
                       tCasoTotal{"ImporteFechaDistinto", 5, 46, "00000000000000301", 277},
                       tCasoTotal{"AdeudosFechaNoNumerico", 5, 63, "0000000 ", 278},

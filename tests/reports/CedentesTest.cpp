@@ -96,7 +96,8 @@ TEST_P(LimiteDeNodo, GuardaElLimiteUnaMarcaYDespuesSoloCuenta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cedentes, LimiteDeNodo,
-                         ::testing::Values(tCasoLimite{"Errores", false, 3001, 0}, tCasoLimite{"Avisos", true, 2001, 1}),
+                         ::testing::Values(tCasoLimite{"Errores", false, 3001, 0},
+                                           tCasoLimite{"Avisos", true, 2001, 1}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
 } // namespace

@@ -1,8 +1,8 @@
-#include <ctime>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "engine/checks/Fechas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/Cedentes.h"
 #include "engine/reports/Informes19SEPA.h"
@@ -12,16 +12,6 @@ namespace {
 
 using Informes19SEPA::DatosFicheroBase;
 using Informes19SEPA::InformeDetalladoCSV;
-
-std::string Hoy()
-{
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    char texto[16];
-    std::strftime(texto, sizeof texto, "%d/%m/%Y", &local);
-    return texto;
-}
 
 std::string Blancos(std::size_t n) { return std::string(n, ' '); }
 
@@ -135,7 +125,8 @@ TEST_F(Informes19SEPATest, ResumenDelPresentadorSoloByteAByte)
 
     const auto lineas = EscribeResumen("19SP", 155);
     ASSERT_EQ(lineas.size(), 1u);
-    const std::string esperado = "00000001;" + Hoy() + ";ORIGEN      ;REM00001;PRESENTADORA  S.A." + Blancos(22) +
+    const std::string esperado = "00000001;" + DevuelveFechaProcesoHoy() +
+                                 ";ORIGEN      ;REM00001;PRESENTADORA  S.A." + Blancos(22) +
                                  ";A58818501000   ;0408;000000001250;00000001;0000000006;19SP;155;N;" +
                                  "PRESENTADORA  S.A." + Blancos(22) + ";A58818501000   ;" +
                                  "000000001250;00000001;0000000006;21000418450200051332;020124;202401;" +
@@ -183,7 +174,7 @@ TEST_F(Informes19SEPATest, ListaVaciaDaLaLineaDeConstantes)
                             266, 273, 324, 341, 358, 383})
         esperado[pos - 1] = ';';
     esperado.replace(0, 8, "00000001");
-    esperado.replace(9, 10, Hoy());
+    esperado.replace(9, 10, DevuelveFechaProcesoHoy());
     esperado.replace(142, 3, "066");
     esperado.replace(273, 10, "remesa.c19");
     EXPECT_EQ(lineas[0], esperado);
