@@ -1,10 +1,232 @@
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 
-void CompruebaValoresVerifAcreedor19xml(const tDatosBloque19&, tRegistroHallazgos&) {}
+#include <string>
+#include <vector>
 
-void compruebaValoresPaymentTypeInfo(const tDatosAdeudo19&, tRegistroHallazgos&) {}
+#include "engine/checks/Cadenas.h"
+#include "engine/checks/Referencias.h"
+#include "engine/checks/UtilesGlobales.h"
+#include "engine/verif19xml/VerificacionAdicionales19Xml.h"
 
-bool CompruebaIdentificacionEntidadyTipoSecuencia(const tAcreedores&, std::string_view)
+namespace {
+
+constexpr std::size_t kLargoMaximoNombre = 70;
+constexpr std::size_t kLargoMaximoDocumentos = 15;
+constexpr std::size_t kLargoMaximoImportes = 18;
+constexpr std::string_view kNoFacilitado = "NOTPROVIDED";
+
+// What the block's rules read: the block and the settings folder, whose
+// reference tables some rules look codes up in.
+struct tDatosReglaBloque {
+    const tDatosBloque19& bloque;
+    const std::string& dirpub;
+
+    const tAcreedores& acreedor() const { return bloque.acreedor; }
+    const tIndicadoresBloque19& indicadores() const { return bloque.indicadores; }
+};
+
+using tReglaBloque = tReglaXml<tDatosReglaBloque>;
+
+
+// The creditor identifier sits in the block, as a private identification
+// with a single Othr: the branch whose identifier and scheme are checked.
+bool IdentificadorPrivadoEnBloque(const tDatosReglaBloque& b)
 {
-    return true;
+    return b.indicadores().ReferenciaAcreedorEnCabeceraAcreedor &&
+           !b.indicadores().ReferenciaAcreedorEnIdentificacionJuridica && b.acreedor().itemsPersonaFisica <= 1;
+}
+
+void CompruebaIdentificadorAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
+{
+    std::vector<std::string> errores;
+    std::vector<std::string> codigos;
+    if (CompruebaRefPresentadorAcreedorXML(b.acreedor().identifPrivAcreedor, false, b.dirpub, errores, codigos))
+        return;
+    registro.RegistraCodigos(codigos, errores, PosicionBloque(b.bloque.NumeroAcreedor),
+                             {"CdtrSchmeId", "<Id>", b.acreedor().identifPrivAcreedor});
+}
+
+void CompruebaUltimoAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
+{
+    CompruebaAdicionales19Sepa(kFiguraUltimoAcreedorBloque, b.acreedor().OpcionalesUltimoAcreedor, false,
+                               b.bloque.NumeroAcreedor, 0, registro);
+}
+
+// One row per rule, in the order the checks run.
+const tReglaBloque kReglasBloque[] = {
+    {1021, {"PmtInf", "<PmtMtd>"}, [](const auto& b) { return b.acreedor().MetodoPago != "DD"; }},
+    {1212, {"PmtInf", "<NbOfTxs>"},
+     [](const auto& b) { return cadenaConCerosOBlancosPorLaIzquierda(b.acreedor().documentos); }},
+    {1022, {"PmtInf", "<NbOfTxs>"},
+     [](const auto& b) {
+         const std::string& documentos = b.acreedor().documentos;
+         return b.indicadores().ExisteEtiquetaNbOfTxs &&
+                (!EsNumerico(documentos) || NumeroCaracteres(documentos) > kLargoMaximoDocumentos);
+     },
+     kSiNo},
+    {1213, {"PmtInf", "<CtrlSum>"},
+     [](const auto& b) {
+         return b.indicadores().ExisteCtrlSumAcreedor && CompruebaCadenaDeImporteErronea(b.acreedor().importes);
+     }},
+    {1023, {"PmtInf", "<CtrlSum>"},
+     [](const auto& b) {
+         const std::string& importes = b.acreedor().importes;
+         return b.indicadores().ExisteCtrlSumAcreedor &&
+                (!importeValido(importes) || NumeroCaracteres(importes) > kLargoMaximoImportes);
+     },
+     kSiNo},
+    // A collection date is a date alone, without a time part.
+    {1028, {"PmtInf", "<ReqdColltnDt>"},
+     [](const auto& b) { return !EsFechayHoraValida(b.acreedor().fechaCobro, "", false); }},
+    {1029, {"Cdtr", "<Nm>"}, [](const auto& b) { return EsBlanco(b.acreedor().Nombre_ordenante); }},
+    {1103, {"Cdtr", "<Nm>"},
+     [](const auto& b) { return NumeroCaracteres(b.acreedor().Nombre_ordenante) > kLargoMaximoNombre; }, kSiNo},
+    {1198, {"Cdtr", "<PstlAdr>"},
+     [](const auto& b) { return !EsBlanco(b.acreedor().direccion) && EsBlanco(b.acreedor().isoPais); }},
+    {1030, {"PstlAdr", "<Ctry>"},
+     [](const auto& b) { return !EsBlanco(b.acreedor().isoPais) && !compruebaIso(b.acreedor().isoPais); }},
+    {1105, {"PstlAdr", "<AdrLine>"}, [](const auto& b) { return b.indicadores().MasDeDosLineasDeDireccion; }},
+    {1031, {"Id", "<IBAN>"}, [](const auto& b) { return !verificaCodigoIBAN(b.acreedor().cuenta); }},
+    {1033, {"CdtrAgt", "<BIC>"},
+     [](const auto& b) { return b.indicadores().ExisteBicAcreedor && !compruebaBICsegunNorma(b.acreedor().bic); }},
+    {1047, {"CdtrAgt", "<BIC>"}, [](const auto& b) { return RecortaBlancos(b.acreedor().bic) == kNoFacilitado; },
+     kSiNo},
+    // The BIC's country (characters 5-6) must be one the IBAN's country is served from.
+    {1034, {"CdtrAgt", "<FinInstnId>"},
+     [](const auto& b) {
+         return b.indicadores().ExisteBicAcreedor &&
+                !CoincideIban_Bic(Trozo(b.acreedor().cuenta, 1, 2), Trozo(b.acreedor().bic, 5, 2), b.dirpub);
+     },
+     kSiNo},
+    {1217, {"CdtrAgt", "<FinInstnId>"},
+     [](const auto& b) { return b.indicadores().ExisteBicAcreedor && b.indicadores().ExisteOthrEnCdtrAgt; }},
+    {1214, {"Othr", "<Othr>"}, [](const auto& b) { return b.indicadores().ExisteOthrEnCdtrAgt; }},
+    {1204, {"Othr", "<Othr>"},
+     [](const auto& b) {
+         return b.indicadores().ExisteOthrEnCdtrAgt && b.acreedor().identifAcreedor != kNoFacilitado;
+     }},
+    {.cuando = [](const auto& b) { return b.indicadores().ExisteBloqueUltimoOrdenanteCabPago; },
+     .comprobacion = CompruebaUltimoAcreedor},
+    {1110, {"UltmtCdtr", "<Nm>"},
+     [](const auto& b) {
+         return NumeroCaracteres(b.acreedor().OpcionalesUltimoAcreedor.nombre) > kLargoMaximoNombre;
+     }},
+    {1035, {"PmtInf", "<ChrgBr>"},
+     [](const auto& b) {
+         const std::string& gastos = b.acreedor().gastos;
+         return b.indicadores().ExisteGastosAcreedor && !gastos.empty() && gastos != "SLEV";
+     }},
+    // The creditor identifier of the block: a private identification, one
+    // Othr, a valid identifier under the proprietary scheme "SEPA".
+    {1133, {"CdtrSchmeId", "<OrgId>"},
+     [](const auto& b) {
+         return b.indicadores().ReferenciaAcreedorEnCabeceraAcreedor &&
+                b.indicadores().ReferenciaAcreedorEnIdentificacionJuridica;
+     }},
+    {1191, {"CdtrSchmeId", "<Othr>"},
+     [](const auto& b) {
+         return b.indicadores().ReferenciaAcreedorEnCabeceraAcreedor && b.acreedor().itemsPersonaFisica > 1;
+     },
+     kSiNo},
+    {.cuando = IdentificadorPrivadoEnBloque, .comprobacion = CompruebaIdentificadorAcreedor},
+    {1199, {"CdtrSchmeId", "<Cd>"},
+     [](const auto& b) {
+         return IdentificadorPrivadoEnBloque(b) && !EsBlanco(b.acreedor().identifPrivPropAcreedorCodigo);
+     }},
+    {1036, {"CdtrSchmeId", "<Prtry>"},
+     [](const auto& b) { return IdentificadorPrivadoEnBloque(b) && b.acreedor().identifPrivPropAcreedor != "SEPA"; },
+     kSiNo},
+};
+
+// The payment type information a transaction is collected under, and what
+// its rules compare it with.
+struct tTipoPago19 {
+    const std::string& CodigoTipopago;
+    const std::string& CodigoLocalTipoPago;
+    const std::string& TipoSecuencia;
+    const std::string& CategoriaProposito;
+    const std::string& PropietarioProposito;
+    // Taken from the block (else from the transaction).
+    bool deBloque;
+    bool existeCategoria;
+    const std::string& PrimerCodigoLocal;
+    bool es_FSDD;
+    const std::string& dirpub;
+};
+
+template <class tRegistro>
+tTipoPago19 DevuelveTipoPago(const tRegistro& origen, bool deBloque, bool existeCategoria,
+                             const tDatosBloque19& bloque, const std::string& dirpub)
+{
+    return {origen.CodigoTipopago,      origen.CodigoLocalTipoPago, origen.TipoSecuencia,
+            origen.CategoriaProposito,  origen.PropietarioProposito, deBloque,
+            existeCategoria,            bloque.PrimerCodigoLocal,    bloque.es_FSDD,
+            dirpub};
+}
+
+using tReglaTipoPago = tReglaXml<tTipoPago19>;
+
+std::string_view CodigoTipopago(const tTipoPago19& t) { return t.CodigoTipopago; }
+std::string_view CodigoLocal(const tTipoPago19& t) { return t.CodigoLocalTipoPago; }
+std::string_view TipoSecuencia(const tTipoPago19& t) { return t.TipoSecuencia; }
+
+bool EsInstrumentoLocal(std::string_view codigo) { return codigo == "COR1" || codigo == "CORE" || codigo == "B2B"; }
+
+// A code that is missing points at the payment type information itself.
+const tReglaTipoPago kReglasTipoPago[] = {
+    {1024, {"SvcLvl", "<Cd>", CodigoTipopago},
+     [](const auto& t) { return !EsBlanco(t.CodigoTipopago) && t.CodigoTipopago != "SEPA"; }},
+    {1024, {"PmtTpInf", "<PmtTpInf>"}, [](const auto& t) { return EsBlanco(t.CodigoTipopago); }},
+    {1234, {"LclInstrm", "<Cd>"}, [](const auto& t) { return t.deBloque && t.CodigoLocalTipoPago == "COR1"; }},
+    {1025, {"LclInstrm", "<Cd>", CodigoLocal},
+     [](const auto& t) { return !EsBlanco(t.CodigoLocalTipoPago) && !EsInstrumentoLocal(t.CodigoLocalTipoPago); }},
+    {1025, {"PmtTpInf", "<PmtTpInf>"}, [](const auto& t) { return EsBlanco(t.CodigoLocalTipoPago); }},
+    {1217, {"LclInstrm", "<Cd>"}, [](const auto& t) { return t.es_FSDD && t.CodigoLocalTipoPago == "COR1"; }},
+    // CORE, COR1 and B2B collections cannot be mixed in one file.
+    {1097, {"LclInstrm", "<Cd>"}, [](const auto& t) { return t.CodigoLocalTipoPago != t.PrimerCodigoLocal; }},
+    {1026, {"PmtTpInf", "<SeqTp>", TipoSecuencia},
+     [](const auto& t) { return !EsBlanco(t.TipoSecuencia) && !CompruebaTipoAdeudo(t.TipoSecuencia); }},
+    {1026, {"PmtTpInf", "<PmtTpInf>"}, [](const auto& t) { return EsBlanco(t.TipoSecuencia); }},
+    {1196, {"CtgyPurp", "<Prtry>"},
+     [](const auto& t) { return t.existeCategoria && !EsBlanco(t.PropietarioProposito); }},
+    {1027, {"CtgyPurp", "<Cd>"},
+     [](const auto& t) {
+         return t.existeCategoria && EsBlanco(t.PropietarioProposito) &&
+                !compruebaTipoPropositoMotivoXML(t.CategoriaProposito, t.dirpub + kFicheroTipos);
+     }},
+};
+
+} // namespace
+
+void CompruebaValoresVerifAcreedor19xml(const tDatosBloque19& bloque, tRegistroHallazgos& registro)
+{
+    AplicaReglas(kReglasBloque, tDatosReglaBloque{bloque, registro.dirpub()}, registro,
+                 PosicionBloque(bloque.NumeroAcreedor));
+}
+
+void compruebaValoresPaymentTypeInfo(const tDatosAdeudo19& adeudo, tRegistroHallazgos& registro)
+{
+    const tDatosBloque19& bloque = adeudo.bloque;
+    const bool enBloque = bloque.indicadores.existePmtTpInfEnPmtInf;
+    const bool enAdeudo = adeudo.indicadores.existePmtTpInfEnDrctDbtTxInf;
+    const tPosicionXml posicionBloque = PosicionBloque(bloque.NumeroAcreedor);
+    const tPosicionXml posicionAdeudo = PosicionTransaccion(bloque.NumeroAcreedor, adeudo.NumeroAdeudo);
+    if (enBloque && enAdeudo) registro.Registra(1222, posicionBloque, {"PmtInf", "<PmtTpInf>"});
+    if (!enBloque && enAdeudo) registro.Registra(1221, posicionAdeudo, {"PmtTpInf", "<PmtTpInf>"});
+    // The block's information prevails; a transaction's counts only in a block without one.
+    if (enBloque)
+        AplicaReglas(kReglasTipoPago,
+                     DevuelveTipoPago(bloque.acreedor, true, bloque.indicadores.ExisteCategoriaPropositoOrd, bloque,
+                                      registro.dirpub()),
+                     registro, posicionBloque);
+    else
+        AplicaReglas(kReglasTipoPago,
+                     DevuelveTipoPago(adeudo.adeudo, false, adeudo.indicadores.existeCategoriaPropositoAdeudo,
+                                      bloque, registro.dirpub()),
+                     registro, posicionAdeudo);
+}
+
+bool CompruebaIdentificacionEntidadyTipoSecuencia(const tAcreedores& acreedor, std::string_view entidadOriginal)
+{
+    return acreedor.TipoSecuencia == "FRST" || entidadOriginal != "SMNDA";
 }
