@@ -67,9 +67,18 @@ void SimplificaRutaYNombres(std::string& linea, std::string_view espacioNombres)
     ReemplazaSinMayusculas(linea, "\"", "<");
 }
 
-bool QuedanPasos(std::string_view texto)
+// Cuts one path step "<Tag>[n]" off the front of the text.
+bool CortaPaso(std::string_view& texto, std::string& paso)
 {
-    return texto.find("[1]") != std::string_view::npos || texto.find("[2]") != std::string_view::npos;
+    const std::string_view sinBlancos = Recorta(texto);
+    const std::size_t corchete = sinBlancos.find(">[");
+    if (!sinBlancos.starts_with('<') || corchete == std::string_view::npos) return false;
+    std::size_t fin = corchete + 2;
+    while (fin < sinBlancos.size() && sinBlancos[fin] >= '0' && sinBlancos[fin] <= '9') ++fin;
+    if (fin == corchete + 2 || fin == sinBlancos.size() || sinBlancos[fin] != ']') return false;
+    paso = std::string(sinBlancos.substr(0, fin + 1));
+    texto = sinBlancos.substr(fin + 1);
+    return true;
 }
 
 std::string MensajeLimpio(std::string_view resto)
@@ -103,11 +112,9 @@ tErrorXsdTroceado TroceaErrorXsd(std::string_view lineaError, std::string_view e
     std::string_view resto = inicio < linea.size() ? std::string_view(linea).substr(inicio) : std::string_view();
 
     tErrorXsdTroceado troceado;
-    while (QuedanPasos(resto)) {
-        const std::size_t cierre = resto.find(']');
-        troceado.ListaEtiquetas.emplace_back(Recorta(resto.substr(0, cierre + 1)));
-        resto.remove_prefix(cierre + 1);
-    }
+    // Every step is cut off, whatever its position, so that an error on the
+    // third element of its kind still points at it.
+    for (std::string paso; CortaPaso(resto, paso);) troceado.ListaEtiquetas.push_back(paso);
     troceado.mensaje = MensajeLimpio(resto);
     return troceado;
 }

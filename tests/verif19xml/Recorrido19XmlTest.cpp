@@ -1,7 +1,14 @@
+// The walk: the summary, the totals codes and what a part of a split file
+// leaves out, and files that cannot be loaded.
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/entry/ContextoEjecucion.h"
+#include "engine/verif19xml/Recorrido19Xml.h"
 #include "tests/verif19xml/Verifica19.h"
 
 namespace {
@@ -19,9 +26,132 @@ TEST_F(Recorrido19Xml, UnaRemesaValidaPasaSinHallazgosYDejaSuResumen)
                              ";3;6050\r\n"
                              "ACREEDOR DOS SA;ES7620770024003102575766;" +
                              FechaDentroDe(30) + ";2;9050\r\n");
+    // The last block's: a part of a split file holds one block.
     EXPECT_EQ(v.documentos, 2);
     EXPECT_EQ(v.centimos, 9050);
     EXPECT_FALSE(std::filesystem::exists(Ruta("remesa.xml.txt")));
+}
+
+struct tCasoTotales {
+    const char* nombre;
+    std::function<void(const tRemesa19&)> cambia;
+    std::vector<std::string> codigos;
+    // Line and block marker of the first finding.
+    const char* linea;
+    const char* marca;
+};
+
+void PrintTo(const tCasoTotales& caso, std::ostream* salida) { *salida << caso.nombre; }
+
+const tCasoTotales kCasosTotales[] = {
+    {"SumaDeControlDelBloque",
+     [](auto& r) { r.Bloque(0).Set_CtrlSum("60.00"); },
+     {"1082"},
+     "<CtrlSum>60.00</CtrlSum>",
+     "1"},
+    {"NumeroDeAdeudosDelBloque", [](auto& r) { r.Bloque(0).Set_NbOfTxs("4"); }, {"1083"}, "<NbOfTxs>4</NbOfTxs>", "1"},
+    {"ImporteDeUnAdeudoDelSegundoBloque",
+     [](auto& r) { r.Adeudo(1, 0).Get_InstdAmt().Set_Text("40.01"); },
+     {"1082", "1084"},
+     "<CtrlSum>90.50</CtrlSum>",
+     "2"},
+    {"SumaDeControlDelFichero",
+     [](auto& r) { r.Cabecera().Set_CtrlSum("151.01"); },
+     {"1084"},
+     "<CtrlSum>151.01</CtrlSum>",
+     "0"},
+    {"NumeroDeAdeudosDelFichero",
+     [](auto& r) { r.Cabecera().Set_NbOfTxs("6"); },
+     {"1085"},
+     "<NbOfTxs>6</NbOfTxs>",
+     "0"},
+    {"UnAdeudoDeMenosEnElBloque",
+     [](auto& r) { Quita(r.Adeudo(0, 2)); },
+     {"1082", "1083", "1084", "1085"},
+     "<CtrlSum>60.50</CtrlSum>",
+     "1"},
+    // Both totals are optional in a block; the file's control sum too.
+    {"BloqueSinTotales",
+     [](auto& r) {
+         r.Adeudo(0, 0).Get_InstdAmt().Set_Text("10.01");
+         Quita(r.Bloque(0), "CtrlSum");
+         Quita(r.Bloque(0), "NbOfTxs");
+         Quita(r.Cabecera(), "CtrlSum");
+     },
+     {},
+     "",
+     ""},
+};
+
+class TotalesRecorrido19Xml : public ConVerificador19, public ::testing::WithParamInterface<tCasoTotales> {};
+
+TEST_P(TotalesRecorrido19Xml, CadaTotalQueNoCuadraDaSuCodigo)
+{
+    const tCasoTotales& caso = GetParam();
+    tRemesa19 remesa;
+    caso.cambia(remesa);
+    const tVerificacion19 v = Verifica(remesa);
+    EXPECT_EQ(v.Codigos(), caso.codigos) << ComoTexto(v.avisos);
+    if (caso.codigos.empty() || v.avisos.empty()) return;
+    EXPECT_EQ(v.avisos.front()[2], NumeroLinea(v.texto, caso.linea));
+    EXPECT_EQ(v.avisos.front()[4], caso.marca);
+
+    // A part of a split file leaves the totals to the entry point.
+    const tVerificacion19 parte = Verifica(remesa, true);
+    EXPECT_TRUE(parte.avisos.empty()) << ComoTexto(parte.avisos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TotalesRecorrido19Xml, ::testing::ValuesIn(kCasosTotales),
+                         [](const auto& p) { return std::string(p.param.nombre); });
+
+TEST_F(Recorrido19Xml, TotalesDeclaradosQueNoSonNumerosCuentanComoCero)
+{
+    tRemesa19 remesa;
+    remesa.Bloque(1).Set_CtrlSum("9O.50");
+    remesa.Bloque(1).Set_NbOfTxs("dos");
+    const tVerificacion19 v = Verifica(remesa);
+    EXPECT_EQ(v.Con("1082").size(), 1u);
+    EXPECT_EQ(v.Con("1083").size(), 1u);
+}
+
+TEST_F(Recorrido19Xml, UnFicheroQueNoSeCargaDa4000YLaFaltaDeCabecera)
+{
+    const std::string fichero = Ruta("remesa.xml");
+    EscribeFichero(fichero, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><GrpHdr>\n");
+    ReiniciaContexto();
+    tListaAvisos avisos;
+    int64_t documentos = -1;
+    int64_t centimos = -1;
+    EXPECT_EQ(
+        CompruebaValoresXsd19(fichero, fichero + "(Dat).txt", avisos, dirpub_, false, documentos, centimos, false), 1);
+    ASSERT_EQ(avisos.ContadorErroneos(), 2u) << ComoTexto(avisos.Filas());
+    EXPECT_EQ(avisos[0][0], "ERROR");
+    EXPECT_EQ(avisos[0][1], "4000");
+    EXPECT_EQ(avisos[0][2], "0");
+    EXPECT_FALSE(avisos[0][3].empty());
+    EXPECT_EQ(avisos[0][4], "0");
+    EXPECT_EQ(avisos[1][1], "1116");
+    EXPECT_EQ(LeeFichero(fichero + "(Dat).txt"), ";;0;0\r\n");
+    EXPECT_EQ(documentos, 0);
+    EXPECT_EQ(centimos, 0);
+}
+
+TEST_F(Recorrido19Xml, LosHallazgosDeOtraVerificacionNoSeArrastran)
+{
+    tRemesa19 conHallazgo;
+    conHallazgo.Cabecera().Set_NbOfTxs("05");
+    ASSERT_FALSE(Verifica(conHallazgo).resultado);
+
+    const std::string fichero = Ruta("remesa.xml");
+    tRemesa19().Escribe(fichero);
+    ReiniciaContexto();
+    tListaAvisos avisos;
+    avisos.Anade({"ERROR", "1210", "3", "de antes", "0"});
+    int64_t documentos = 0;
+    int64_t centimos = 0;
+    EXPECT_EQ(
+        CompruebaValoresXsd19(fichero, fichero + "(Dat).txt", avisos, dirpub_, false, documentos, centimos, false), 0);
+    EXPECT_EQ(avisos.ContadorErroneos(), 0u);
 }
 
 } // namespace
