@@ -156,5 +156,5 @@ void CreaFicheroErroresDeAjuste(const std::string& FicheroErroresAjuste, const t
     for (const tLineaAjuste& linea : kLineasAjuste)
         if (ajustes.*linea.ajuste) (texto += linea.linea) += "\r\n";
     // A report that cannot be written does not stop the verification.
-    if (!texto.empty()) AnadeAFichero(FicheroErroresAjuste, texto);
+    if (!texto.empty()) AnadeTextoAFichero(FicheroErroresAjuste, texto);
 }

@@ -49,7 +49,7 @@ bool EscribeFicheroCompleto(const std::string& ruta, std::string_view contenido)
     return EscribeConModo(ruta, contenido, "wb");
 }
 
-bool AnadeAFichero(const std::string& ruta, std::string_view contenido)
+bool AnadeTextoAFichero(const std::string& ruta, std::string_view contenido)
 {
     return EscribeConModo(ruta, contenido, "ab");
 }

@@ -32,7 +32,7 @@ std::optional<std::string> LeeFicheroCompleto(const std::string& ruta);
 bool EscribeFicheroCompleto(const std::string& ruta, std::string_view contenido);
 
 // Appends the text, creating the file when missing.
-bool AnadeAFichero(const std::string& ruta, std::string_view contenido);
+bool AnadeTextoAFichero(const std::string& ruta, std::string_view contenido);
 
 // Puts the finished copy in the place of the original in one step, so the
 // original is never gone before its replacement is there. On failure the
