@@ -13,6 +13,7 @@
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/reports/ListadoAvisos.h"
+#include "engine/verif19xml/Verificacion19Xml.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ struct tNorma {
 const tNorma kNormas[] = {
     {"E19S", "EncuestaZentoria19S.ini", tVerificadorPlano{nullptr}},
     {"E34S", "EncuestaZentoria34S.ini", tVerificadorPlano{nullptr}},
-    {"U19", "", tVerificadorXml{nullptr}},
+    {"U19", "", tVerificadorXml{[](const tArgumentosXml& a) {
+         return Verifica19SepaXML(a.Fichero, a.FicheroDat, a.FicheroLog, a.ListaDeAvisos, a.rutaPub,
+                                  a.omitirErroresDeTotales, a.documentos, a.importe);
+     }}},
     {"U34", "", tVerificadorXml{nullptr}},
 };
 
