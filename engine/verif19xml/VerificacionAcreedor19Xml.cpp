@@ -38,12 +38,7 @@ bool IdentificadorPrivadoEnBloque(const tDatosReglaBloque& b)
 
 void CompruebaIdentificadorAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
 {
-    std::vector<std::string> errores;
-    std::vector<std::string> codigos;
-    if (CompruebaRefPresentadorAcreedorXML(b.acreedor().identifPrivAcreedor, false, b.dirpub, errores, codigos))
-        return;
-    registro.RegistraCodigos(codigos, errores, PosicionBloque(b.bloque.NumeroAcreedor),
-                             {"CdtrSchmeId", "<Id>", b.acreedor().identifPrivAcreedor});
+    CompruebaReferenciaAcreedor(b.acreedor(), PosicionBloque(b.bloque.NumeroAcreedor), registro);
 }
 
 void CompruebaUltimoAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
@@ -224,6 +219,16 @@ void compruebaValoresPaymentTypeInfo(const tDatosAdeudo19& adeudo, tRegistroHall
                      DevuelveTipoPago(adeudo.adeudo, false, adeudo.indicadores.existeCategoriaPropositoAdeudo,
                                       bloque, registro.dirpub()),
                      registro, posicionAdeudo);
+}
+
+void CompruebaReferenciaAcreedor(const tAcreedores& acreedor, const tPosicionXml& posicion,
+                                 tRegistroHallazgos& registro)
+{
+    std::vector<std::string> errores;
+    std::vector<std::string> codigos;
+    if (CompruebaRefPresentadorAcreedorXML(acreedor.identifPrivAcreedor, false, registro.dirpub(), errores, codigos))
+        return;
+    registro.RegistraCodigos(codigos, errores, posicion, {"CdtrSchmeId", "<Id>", acreedor.identifPrivAcreedor});
 }
 
 bool CompruebaIdentificacionEntidadyTipoSecuencia(const tAcreedores& acreedor, std::string_view entidadOriginal)

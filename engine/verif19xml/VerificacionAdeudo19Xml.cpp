@@ -132,12 +132,7 @@ bool IdentificadorPrivadoEnAdeudo(const tDatosReglaAdeudo& d)
 
 void CompruebaIdentificadorAcreedor(const tDatosReglaAdeudo& d, tRegistroHallazgos& registro)
 {
-    std::vector<std::string> errores;
-    std::vector<std::string> codigos;
-    if (CompruebaRefPresentadorAcreedorXML(d.acreedor().identifPrivAcreedor, false, d.dirpub, errores, codigos))
-        return;
-    registro.RegistraCodigos(codigos, errores, d.posicion(),
-                             {"CdtrSchmeId", "<Id>", d.acreedor().identifPrivAcreedor});
+    CompruebaReferenciaAcreedor(d.acreedor(), d.posicion(), registro);
 }
 
 void CompruebaParte(int32_t figura, const tInformacionOrdyBenef& parte, const tDatosReglaAdeudo& d,

@@ -1,7 +1,5 @@
 #include "tests/verif19xml/CasosReglas19.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 std::string_view SinBlancos(std::string_view linea)
@@ -54,8 +52,17 @@ void PrintTo(const tCasoRegla19& caso, std::ostream* salida)
     *salida << caso.nombre;
 }
 
-void CompruebaCaso(const tCasoRegla19& caso, const tVerificacion19& v)
+std::string NombreDelCaso(const ::testing::TestParamInfo<tCasoRegla19>& info)
 {
+    return info.param.nombre;
+}
+
+void ConCasosReglas19::CompruebaCaso()
+{
+    const tCasoRegla19& caso = GetParam();
+    tRemesa19 remesa;
+    caso.cambia(remesa);
+    const tVerificacion19 v = Verifica(remesa);
     EXPECT_EQ(v.Codigos(), caso.codigos) << ComoTexto(v.avisos);
     if (caso.codigos.empty() || v.avisos.empty()) return;
     const tFilaAviso& primero = v.avisos.front();

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/verif19xml/Verifica19.h"
 
 // A line of the verified file: from the zone's opening line (the n-th
@@ -38,6 +40,11 @@ struct tCasoRegla19 {
 };
 
 void PrintTo(const tCasoRegla19& caso, std::ostream* salida);
+std::string NombreDelCaso(const ::testing::TestParamInfo<tCasoRegla19>& info);
 
-// The codes are the case's, and the first finding has its line and block marker.
-void CompruebaCaso(const tCasoRegla19& caso, const tVerificacion19& v);
+class ConCasosReglas19 : public ConVerificador19, public ::testing::WithParamInterface<tCasoRegla19> {
+protected:
+    // Changes the valid remittance as the case says and verifies it: the codes
+    // are the case's, and the first finding has its line and block marker.
+    void CompruebaCaso();
+};

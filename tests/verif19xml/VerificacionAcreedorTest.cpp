@@ -175,20 +175,15 @@ const tCasoRegla19 kCasosTipoDePago[] = {
     {"CategoriaDeLaTabla", [](auto& r) { TipoDePago(r, 0).Get_CtgyPurp().Set_Cd("CASH"); }, {}},
 };
 
-class ReglasDeBloque : public ConVerificador19, public ::testing::WithParamInterface<tCasoRegla19> {};
+class ReglasDeBloque : public ConCasosReglas19 {};
 
 TEST_P(ReglasDeBloque, CadaReglaDaSuCodigoEnSuLinea)
 {
-    const tCasoRegla19& caso = GetParam();
-    tRemesa19 remesa;
-    caso.cambia(remesa);
-    CompruebaCaso(caso, Verifica(remesa));
+    CompruebaCaso();
 }
 
-INSTANTIATE_TEST_SUITE_P(Bloque, ReglasDeBloque, ::testing::ValuesIn(kCasosBloque),
-                         [](const auto& p) { return std::string(p.param.nombre); });
-INSTANTIATE_TEST_SUITE_P(TipoDePago, ReglasDeBloque, ::testing::ValuesIn(kCasosTipoDePago),
-                         [](const auto& p) { return std::string(p.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Bloque, ReglasDeBloque, ::testing::ValuesIn(kCasosBloque), NombreDelCaso);
+INSTANTIATE_TEST_SUITE_P(TipoDePago, ReglasDeBloque, ::testing::ValuesIn(kCasosTipoDePago), NombreDelCaso);
 
 // At transaction level each transaction's information is its own, and so is
 // the line its findings point at.

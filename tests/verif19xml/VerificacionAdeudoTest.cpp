@@ -352,18 +352,14 @@ const tCasoRegla19 kCasosAdeudo[] = {
      EnAdeudo(0, 1, "<RmtInf>", "<Ustrd>"), "1"},
 };
 
-class ReglasDeAdeudo : public ConVerificador19, public ::testing::WithParamInterface<tCasoRegla19> {};
+class ReglasDeAdeudo : public ConCasosReglas19 {};
 
 TEST_P(ReglasDeAdeudo, CadaReglaDaSuCodigoEnSuLinea)
 {
-    const tCasoRegla19& caso = GetParam();
-    tRemesa19 remesa;
-    caso.cambia(remesa);
-    CompruebaCaso(caso, Verifica(remesa));
+    CompruebaCaso();
 }
 
-INSTANTIATE_TEST_SUITE_P(Adeudo, ReglasDeAdeudo, ::testing::ValuesIn(kCasosAdeudo),
-                         [](const auto& p) { return std::string(p.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Adeudo, ReglasDeAdeudo, ::testing::ValuesIn(kCasosAdeudo), NombreDelCaso);
 
 // A deployment that does not report debtors without account does not admit
 // them: their account is judged as an IBAN.
