@@ -27,7 +27,6 @@ struct tDatosReglaBloque {
 
 using tReglaBloque = tReglaXml<tDatosReglaBloque>;
 
-
 // The creditor identifier sits in the block, as a private identification
 // with a single Othr: the branch whose identifier and scheme are checked.
 bool IdentificadorPrivadoEnBloque(const tDatosReglaBloque& b)
@@ -149,14 +148,25 @@ struct tTipoPago19 {
     const std::string& dirpub;
 };
 
-template <class tRegistro>
-tTipoPago19 DevuelveTipoPago(const tRegistro& origen, bool deBloque, bool existeCategoria,
-                             const tDatosBloque19& bloque, const std::string& dirpub)
+// The block's information prevails; a transaction's counts only in a block without one.
+tTipoPago19 DevuelveTipoPago(const tDatosAdeudo19& adeudo, const std::string& dirpub)
 {
-    return {origen.CodigoTipopago,      origen.CodigoLocalTipoPago, origen.TipoSecuencia,
-            origen.CategoriaProposito,  origen.PropietarioProposito, deBloque,
-            existeCategoria,            bloque.PrimerCodigoLocal,    bloque.es_FSDD,
-            dirpub};
+    const tDatosBloque19& bloque = adeudo.bloque;
+    const auto tipo = [&](const auto& origen, bool deBloque, bool existeCategoria) {
+        return tTipoPago19{.CodigoTipopago = origen.CodigoTipopago,
+                           .CodigoLocalTipoPago = origen.CodigoLocalTipoPago,
+                           .TipoSecuencia = origen.TipoSecuencia,
+                           .CategoriaProposito = origen.CategoriaProposito,
+                           .PropietarioProposito = origen.PropietarioProposito,
+                           .deBloque = deBloque,
+                           .existeCategoria = existeCategoria,
+                           .PrimerCodigoLocal = bloque.PrimerCodigoLocal,
+                           .es_FSDD = bloque.es_FSDD,
+                           .dirpub = dirpub};
+    };
+    if (bloque.indicadores.existePmtTpInfEnPmtInf)
+        return tipo(bloque.acreedor, true, bloque.indicadores.ExisteCategoriaPropositoOrd);
+    return tipo(adeudo.adeudo, false, adeudo.indicadores.existeCategoriaPropositoAdeudo);
 }
 
 using tReglaTipoPago = tReglaXml<tTipoPago19>;
@@ -208,17 +218,8 @@ void compruebaValoresPaymentTypeInfo(const tDatosAdeudo19& adeudo, tRegistroHall
     const tPosicionXml posicionAdeudo = PosicionTransaccion(bloque.NumeroAcreedor, adeudo.NumeroAdeudo);
     if (enBloque && enAdeudo) registro.Registra(1222, posicionBloque, {"PmtInf", "<PmtTpInf>"});
     if (!enBloque && enAdeudo) registro.Registra(1221, posicionAdeudo, {"PmtTpInf", "<PmtTpInf>"});
-    // The block's information prevails; a transaction's counts only in a block without one.
-    if (enBloque)
-        AplicaReglas(kReglasTipoPago,
-                     DevuelveTipoPago(bloque.acreedor, true, bloque.indicadores.ExisteCategoriaPropositoOrd, bloque,
-                                      registro.dirpub()),
-                     registro, posicionBloque);
-    else
-        AplicaReglas(kReglasTipoPago,
-                     DevuelveTipoPago(adeudo.adeudo, false, adeudo.indicadores.existeCategoriaPropositoAdeudo,
-                                      bloque, registro.dirpub()),
-                     registro, posicionAdeudo);
+    AplicaReglas(kReglasTipoPago, DevuelveTipoPago(adeudo, registro.dirpub()), registro,
+                 enBloque ? posicionBloque : posicionAdeudo);
 }
 
 void CompruebaReferenciaAcreedor(const tAcreedores& acreedor, const tPosicionXml& posicion,

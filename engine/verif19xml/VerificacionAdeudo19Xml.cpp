@@ -237,7 +237,8 @@ const tReglaAdeudo kReglasAdeudo[] = {
     // The creditor identifier: in the block or in the transaction, not both.
     {1095, {"DrctDbtTxInf", "<CdtrSchmeId>"},
      [](const auto& d) {
-         return d.indicadores().ReferenciaAcreedorEnAdeudo && d.indicadoresBloque().ReferenciaAcreedorEnCabeceraAcreedor;
+         return d.indicadores().ReferenciaAcreedorEnAdeudo &&
+                d.indicadoresBloque().ReferenciaAcreedorEnCabeceraAcreedor;
      }},
     {1094, {"DrctDbtTxInf", "<CdtrSchmeId>"},
      [](const auto& d) {

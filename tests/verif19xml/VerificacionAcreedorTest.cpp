@@ -82,8 +82,8 @@ const tCasoRegla19 kCasosBloque[] = {
     {"TresLineasDeDireccionDelAcreedor",
      [](auto& r) { Acreedor(r, 0).Get_PstlAdr().Get_AdrLine().Add("ESPAÑA"); }, {"1105"},
      EnBloque(0, "<PstlAdr>", "<AdrLine>"), "1"},
-    {"IbanDelAcreedorErroneo", [](auto& r) { r.Bloque(0).Get_CdtrAcct().Get_Id().Set_IBAN("ES9121000418450200051333"); },
-     {"1031"}, EnBloque(0, "<Id>", "<IBAN>ES9121000418450200051333</IBAN>"), "1"},
+    {"IbanDelAcreedorErroneo",
+     [](auto& r) { r.Bloque(0).Get_CdtrAcct().Get_Id().Set_IBAN("ES9121000418450200051333"); }, {"1031"}, EnBloque(0, "<Id>", "<IBAN>ES9121000418450200051333</IBAN>"), "1"},
 
     // The creditor's agent: a malformed BIC is not compared with the IBAN's country.
     {"BicDelAcreedorMalFormado", [](auto& r) { r.Bloque(0).Get_CdtrAgt().Get_FinInstnId().Set_BIC("CAIXES1"); },

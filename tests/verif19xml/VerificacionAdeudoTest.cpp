@@ -199,7 +199,9 @@ const tCasoRegla19 kCasosAdeudo[] = {
 
     // The creditor identifier: in the block or in every transaction, never in both.
     {"IdentificadorDelAcreedorTambienEnElAdeudo",
-     [](auto& r) { IdentificadorPrivado(r.Adeudo(0, 1).Get_DrctDbtTx().Get_CdtrSchmeId(), kOtroIdentificador, "SEPA"); },
+     [](auto& r) {
+         IdentificadorPrivado(r.Adeudo(0, 1).Get_DrctDbtTx().Get_CdtrSchmeId(), kOtroIdentificador, "SEPA");
+     },
      {"1095"}, EnAdeudo(0, 1, nullptr, "<CdtrSchmeId>"), "1"},
     {"SinIdentificadorDelAcreedor", [](auto& r) { Quita(r.Bloque(1).Get_CdtrSchmeId()); }, {"1094", "1094"},
      EnAdeudo(1, 0, nullptr, "<DrctDbtTxInf>"), "2"},
