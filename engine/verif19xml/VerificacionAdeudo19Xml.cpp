@@ -361,7 +361,6 @@ const tReglaAdeudo kReglasAdeudo[] = {
 
 void CompruebaValoresVerifAdeudo19xml(const tDatosAdeudo19& adeudo, tRegistroHallazgos& registro)
 {
-    compruebaValoresPaymentTypeInfo(adeudo, registro);
     const tDatosReglaAdeudo datos{adeudo, registro.dirpub(), registro.EstaInformado(kAdeudoSinCuenta)};
     AplicaReglas(kReglasAdeudo, datos, registro, datos.posicion());
 }

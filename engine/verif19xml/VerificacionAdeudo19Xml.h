@@ -4,5 +4,7 @@
 #include "engine/reports/ReglasXml.h"
 #include "engine/verif19xml/Datos19Xml.h"
 
-// Every check of the transaction, in order; none stops the others.
+// Every check of the transaction, in order; none stops the others. The
+// payment type information it is collected under is checked just before, by
+// compruebaValoresPaymentTypeInfo.
 void CompruebaValoresVerifAdeudo19xml(const tDatosAdeudo19& adeudo, tRegistroHallazgos& registro);
