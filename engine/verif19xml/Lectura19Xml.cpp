@@ -1,6 +1,8 @@
 #include "engine/verif19xml/Lectura19Xml.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/checks/Cadenas.h"
 
@@ -17,23 +19,42 @@ struct tOpcionesParte {
     bool bicSinOtras = false;
 };
 
+// A party with several other identifications is identified by the last one.
+struct tOtraLeida {
+    int32_t items = 0;
+    std::string id, codigo, propietario, emisor;
+    bool conEsquema = false;
+};
+
+template <class tOtras>
+tOtraLeida LeeUltimaOtra(const tOtras& otras)
+{
+    tOtraLeida leida;
+    leida.items = otras.Count();
+    if (leida.items == 0) return leida;
+    const auto otra = otras.Get_Item(leida.items - 1);
+    leida.id = otra.Get_Id();
+    leida.conEsquema = otra.Existe("SchmeNm") && otra.Get_SchmeNm().TieneHijos();
+    if (leida.conEsquema) {
+        leida.codigo = otra.Get_SchmeNm().Get_Cd();
+        leida.propietario = otra.Get_SchmeNm().Get_Prtry();
+    }
+    leida.emisor = otra.Get_Issr();
+    return leida;
+}
+
 void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte)
 {
     parte.esPersonaJuridica = true;
     parte.bic = organizacion.Get_BICOrBEI();
     parte.existeBic = !EsBlanco(parte.bic);
-    const auto otras = organizacion.Get_Othr();
-    parte.itemsPersonaJuridica = otras.Count();
-    if (parte.itemsPersonaJuridica == 0) return;
-    // A party with several identifications is identified by the last one.
-    const auto otra = otras.Get_Item(parte.itemsPersonaJuridica - 1);
-    parte.identificacionPersonaJuridica = otra.Get_Id();
-    parte.existeNombreEsquema = otra.Existe("SchmeNm") && otra.Get_SchmeNm().TieneHijos();
-    if (parte.existeNombreEsquema) {
-        parte.codigoPersonaJuridica = otra.Get_SchmeNm().Get_Cd();
-        parte.propietarioPersonaJuridica = otra.Get_SchmeNm().Get_Prtry();
-    }
-    parte.emisorPersonaJuridica = otra.Get_Issr();
+    tOtraLeida otra = LeeUltimaOtra(organizacion.Get_Othr());
+    parte.itemsPersonaJuridica = otra.items;
+    parte.identificacionPersonaJuridica = std::move(otra.id);
+    parte.existeNombreEsquema = otra.conEsquema;
+    parte.codigoPersonaJuridica = std::move(otra.codigo);
+    parte.propietarioPersonaJuridica = std::move(otra.propietario);
+    parte.emisorPersonaJuridica = std::move(otra.emisor);
 }
 
 void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte)
@@ -47,17 +68,13 @@ void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef&
         parte.ciudadNacimiento = nacimiento.Get_CityOfBirth();
         parte.paisNacimiento = nacimiento.Get_CtryOfBirth();
     }
-    const auto otras = persona.Get_Othr();
-    parte.itemsPersonaFisica = otras.Count();
-    if (parte.itemsPersonaFisica == 0) return;
-    const auto otra = otras.Get_Item(parte.itemsPersonaFisica - 1);
-    parte.identificacionPersonaFisica = otra.Get_Id();
-    parte.existeNombreEsquema = otra.Existe("SchmeNm") && otra.Get_SchmeNm().TieneHijos();
-    if (parte.existeNombreEsquema) {
-        parte.CodigoPersonaFisica = otra.Get_SchmeNm().Get_Cd();
-        parte.propietarioPersonaFisica = otra.Get_SchmeNm().Get_Prtry();
-    }
-    parte.emisorPersonaFisica = otra.Get_Issr();
+    tOtraLeida otra = LeeUltimaOtra(persona.Get_Othr());
+    parte.itemsPersonaFisica = otra.items;
+    parte.identificacionPersonaFisica = std::move(otra.id);
+    parte.existeNombreEsquema = otra.conEsquema;
+    parte.CodigoPersonaFisica = std::move(otra.codigo);
+    parte.propietarioPersonaFisica = std::move(otra.propietario);
+    parte.emisorPersonaFisica = std::move(otra.emisor);
 }
 
 tInformacionOrdyBenef LeeParte(const IXMLPartyIdentification32& elemento, tOpcionesParte opciones)
@@ -106,23 +123,18 @@ bool IdentificadoComoOrganizacion(const IXMLPartyIdentification32& esquema)
            esquema.Get_Id().Get_OrgId().Get_Othr().Count() > 0;
 }
 
-struct tPagoLeido {
-    std::string servicio, instrumentoLocal, secuencia, categoria, propietarioCategoria;
-    bool existeCategoria = false;
-};
-
-tPagoLeido LeeTipoDePago(const IXMLPaymentTypeInformation20& tipo)
+// The block's and the transaction's records name the payment type fields alike.
+template <class tRegistro>
+void LeeTipoDePago(const IXMLPaymentTypeInformation20& tipo, tRegistro& registro, bool& existeCategoria)
 {
-    tPagoLeido pago;
-    pago.servicio = tipo.Get_SvcLvl().Get_Cd();
-    pago.instrumentoLocal = tipo.Get_LclInstrm().Get_Cd();
-    pago.secuencia = tipo.Get_SeqTp();
-    pago.existeCategoria = tipo.Existe("CtgyPurp") && tipo.Get_CtgyPurp().TieneHijos();
-    if (pago.existeCategoria) {
-        pago.categoria = tipo.Get_CtgyPurp().Get_Cd();
-        pago.propietarioCategoria = tipo.Get_CtgyPurp().Get_Prtry();
+    registro.CodigoTipopago = tipo.Get_SvcLvl().Get_Cd();
+    registro.CodigoLocalTipoPago = tipo.Get_LclInstrm().Get_Cd();
+    registro.TipoSecuencia = tipo.Get_SeqTp();
+    existeCategoria = tipo.Existe("CtgyPurp") && tipo.Get_CtgyPurp().TieneHijos();
+    if (existeCategoria) {
+        registro.CategoriaProposito = tipo.Get_CtgyPurp().Get_Cd();
+        registro.PropietarioProposito = tipo.Get_CtgyPurp().Get_Prtry();
     }
-    return pago;
 }
 
 bool EsCabeceraVacia(const IXMLCustomerDirectDebitInitiationV02& inicio)
@@ -288,15 +300,7 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
     a.importes = pago.Get_CtrlSum();
 
     f.existePmtTpInfEnPmtInf = pago.Existe("PmtTpInf") && pago.Get_PmtTpInf().TieneHijos();
-    if (f.existePmtTpInfEnPmtInf) {
-        const tPagoLeido tipo = LeeTipoDePago(pago.Get_PmtTpInf());
-        a.CodigoTipopago = tipo.servicio;
-        a.CodigoLocalTipoPago = tipo.instrumentoLocal;
-        a.TipoSecuencia = tipo.secuencia;
-        f.ExisteCategoriaPropositoOrd = tipo.existeCategoria;
-        a.CategoriaProposito = tipo.categoria;
-        a.PropietarioProposito = tipo.propietarioCategoria;
-    }
+    if (f.existePmtTpInfEnPmtInf) LeeTipoDePago(pago.Get_PmtTpInf(), a, f.ExisteCategoriaPropositoOrd);
     a.fechaCobro = pago.Get_ReqdColltnDt();
 
     if (pago.Existe("Cdtr")) {
@@ -363,15 +367,7 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
         d.identifExtremoAExtremo = t.Get_PmtId().Get_EndToEndId();
     }
     f.existePmtTpInfEnDrctDbtTxInf = t.Existe("PmtTpInf") && t.Get_PmtTpInf().TieneHijos();
-    if (f.existePmtTpInfEnDrctDbtTxInf) {
-        const tPagoLeido tipo = LeeTipoDePago(t.Get_PmtTpInf());
-        d.CodigoTipopago = tipo.servicio;
-        d.CodigoLocalTipoPago = tipo.instrumentoLocal;
-        d.TipoSecuencia = tipo.secuencia;
-        f.existeCategoriaPropositoAdeudo = tipo.existeCategoria;
-        d.CategoriaProposito = tipo.categoria;
-        d.PropietarioProposito = tipo.propietarioCategoria;
-    }
+    if (f.existePmtTpInfEnDrctDbtTxInf) LeeTipoDePago(t.Get_PmtTpInf(), d, f.existeCategoriaPropositoAdeudo);
     if (t.Existe("InstdAmt")) {
         d.importe = t.Get_InstdAmt().Get_Text();
         d.divisa = t.Get_InstdAmt().Get_Ccy();

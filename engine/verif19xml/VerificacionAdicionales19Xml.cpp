@@ -10,6 +10,16 @@
 
 namespace {
 
+// The codes of one kind of identification (private person or organisation)
+// by its other identifications (Othr).
+struct tCodigosOtra {
+    int32_t varias; // more than one Othr
+    int32_t sinId;
+    int32_t sinEsquema; // a scheme name with neither code nor proprietary name
+    int32_t ambos;      // a scheme name with both
+    std::string_view etiquetaEsquema;
+};
+
 // The codes of one figure among the ultimate creditors and the debtors,
 // which share one rule set.
 struct tCodigosFigura {
@@ -19,16 +29,9 @@ struct tCodigosFigura {
     int32_t nacimientoYOtra; // both birth data and an identification
     int32_t fechaNacimiento;
     int32_t lugarNacimiento;
-    int32_t fisicaVarias; // more than one Othr
-    int32_t fisicaSinId;
-    int32_t fisicaSinEsquema; // scheme name with neither code nor proprietary name
-    int32_t fisicaAmbos;      // scheme name with both
-    std::string_view etiquetaEsquemaFisica;
+    tCodigosOtra fisica;
     int32_t juridicaBicYOtra;
-    int32_t juridicaVarias;
-    int32_t juridicaSinId;
-    int32_t juridicaSinEsquema;
-    int32_t juridicaAmbos;
+    tCodigosOtra juridica;
 };
 
 struct tFigura {
@@ -37,20 +40,18 @@ struct tFigura {
     tCodigosFigura codigos;
 };
 
+// clang-format off
 const tFigura kFiguras[] = {
-    {kFiguraUltimoAcreedorBloque,
-     "UltmtCdtr",
-     {1066, true, false, 1126, 1068, 1069, 1183, 1070, 1127, 1072, "<SchmeNm>", 1125, 1184, 1074, 1071, 1076}},
-    {kFiguraUltimoAcreedorAdeudo,
-     "UltmtCdtr",
-     {1136, true, true, 1142, 1147, 1148, 1185, 1146, 1144, 1143, "<Cd>", 1137, 1186, 1141, 1138, 1139}},
-    {kFiguraDeudor,
-     "Dbtr",
-     {0, false, true, 1155, 1159, 1160, 1187, 1154, 1157, 1156, "<Cd>", 1149, 1188, 1153, 1151, 1150}},
-    {kFiguraUltimoDeudor,
-     "UltmtDbtr",
-     {1092, false, false, 1167, 1171, 1172, 1189, 1161, 1169, 1168, "<Cd>", 1163, 1190, 1162, 1165, 1164}},
+    {kFiguraUltimoAcreedorBloque, "UltmtCdtr",
+     {1066, true, false, 1126, 1068, 1069, {1183, 1070, 1127, 1072, "<SchmeNm>"}, 1125, {1184, 1074, 1071, 1076, "<Cd>"}}},
+    {kFiguraUltimoAcreedorAdeudo, "UltmtCdtr",
+     {1136, true, true, 1142, 1147, 1148, {1185, 1146, 1144, 1143, "<Cd>"}, 1137, {1186, 1141, 1138, 1139, "<Cd>"}}},
+    {kFiguraDeudor, "Dbtr",
+     {0, false, true, 1155, 1159, 1160, {1187, 1154, 1157, 1156, "<Cd>"}, 1149, {1188, 1153, 1151, 1150, "<Cd>"}}},
+    {kFiguraUltimoDeudor, "UltmtDbtr",
+     {1092, false, false, 1167, 1171, 1172, {1189, 1161, 1169, 1168, "<Cd>"}, 1163, {1190, 1162, 1165, 1164, "<Cd>"}}},
 };
+// clang-format on
 
 // A block's ultimate creditor rules out one in its transactions.
 constexpr int32_t kUltimoAcreedorEnBloqueYAdeudo = 1065;
@@ -110,6 +111,18 @@ void CompruebaPresentador(const tInformacionOrdyBenef& p, tParte& parte)
     }
 }
 
+// The identification by Othr: one, with an Id, and a scheme name (when
+// given) with exactly one of code and proprietary name.
+void CompruebaOtra(int32_t items, std::string_view id, bool conEsquema, std::string_view codigo,
+                   std::string_view propietario, const tCodigosOtra& c, tParte& parte)
+{
+    if (items > 1) return parte.Registra(c.varias, "<Othr>");
+    if (EsBlanco(id)) parte.Registra(c.sinId, "<Id>");
+    if (!conEsquema) return;
+    if (codigo.empty() && propietario.empty()) parte.Registra(c.sinEsquema, c.etiquetaEsquema);
+    if (!codigo.empty() && !propietario.empty()) parte.Registra(c.ambos, c.etiquetaEsquema);
+}
+
 void CompruebaPersonaFisica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
 {
     if (p.existeFechaNacimiento) {
@@ -119,13 +132,8 @@ void CompruebaPersonaFisica(const tInformacionOrdyBenef& p, const tCodigosFigura
         if (Falta(p.paisNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, "<CtryOfBirth>");
         return;
     }
-    if (p.itemsPersonaFisica > 1) return parte.Registra(c.fisicaVarias, "<Othr>");
-    if (EsBlanco(p.identificacionPersonaFisica)) parte.Registra(c.fisicaSinId, "<Id>");
-    if (!p.existeNombreEsquema) return;
-    const bool conCodigo = !p.CodigoPersonaFisica.empty();
-    const bool conPropietario = !p.propietarioPersonaFisica.empty();
-    if (!conCodigo && !conPropietario) parte.Registra(c.fisicaSinEsquema, c.etiquetaEsquemaFisica);
-    if (conCodigo && conPropietario) parte.Registra(c.fisicaAmbos, c.etiquetaEsquemaFisica);
+    CompruebaOtra(p.itemsPersonaFisica, p.identificacionPersonaFisica, p.existeNombreEsquema, p.CodigoPersonaFisica,
+                  p.propietarioPersonaFisica, c.fisica, parte);
 }
 
 void CompruebaPersonaJuridica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
@@ -134,13 +142,8 @@ void CompruebaPersonaJuridica(const tInformacionOrdyBenef& p, const tCodigosFigu
         if (!EsBlanco(p.identificacionPersonaJuridica)) parte.Registra(c.juridicaBicYOtra, "<OrgId>");
         return;
     }
-    if (p.itemsPersonaJuridica > 1) return parte.Registra(c.juridicaVarias, "<Othr>");
-    if (EsBlanco(p.identificacionPersonaJuridica)) parte.Registra(c.juridicaSinId, "<Id>");
-    if (!p.existeNombreEsquema) return;
-    const bool conCodigo = !p.codigoPersonaJuridica.empty();
-    const bool conPropietario = !p.propietarioPersonaJuridica.empty();
-    if (!conCodigo && !conPropietario) parte.Registra(c.juridicaSinEsquema, "<Cd>");
-    if (conCodigo && conPropietario) parte.Registra(c.juridicaAmbos, "<Cd>");
+    CompruebaOtra(p.itemsPersonaJuridica, p.identificacionPersonaJuridica, p.existeNombreEsquema,
+                  p.codigoPersonaJuridica, p.propietarioPersonaJuridica, c.juridica, parte);
 }
 
 void CompruebaOtraParte(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)

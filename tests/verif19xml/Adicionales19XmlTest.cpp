@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/verif19xml/Verifica19.h"
+#include "tests/verif19xml/CasosReglas19.h"
 
 namespace {
 
@@ -40,15 +40,9 @@ struct tRegla {
     const char* etiquetaFigura2 = nullptr;
 };
 
-void PrintTo(const tRegla& regla, std::ostream* salida)
-{
-    *salida << regla.nombre;
-}
+void PrintTo(const tRegla& regla, std::ostream* salida) { *salida << regla.nombre; }
 
-IXMLPersonIdentification5 Persona(const IXMLPartyIdentification32& parte)
-{
-    return parte.Get_Id().Get_PrvtId();
-}
+IXMLPersonIdentification5 Persona(const IXMLPartyIdentification32& parte) { return parte.Get_Id().Get_PrvtId(); }
 
 IXMLOrganisationIdentification4 Organizacion(const IXMLPartyIdentification32& parte)
 {
@@ -73,18 +67,26 @@ const tRegla kReglas[] = {
          Nacimiento(p, "1970-01-01", "MADRID");
          Persona(p).Get_Othr().Add().Set_Id("12345678Z");
      },
-     {1126, 1142, 1155, 1167}, "<PrvtId>"},
-    {"FechaDeNacimientoErronea", [](auto& p) { Nacimiento(p, "1970-13-01", "MADRID"); }, {1068, 1147, 1159, 1171},
+     {1126, 1142, 1155, 1167},
+     "<PrvtId>"},
+    {"FechaDeNacimientoErronea",
+     [](auto& p) { Nacimiento(p, "1970-13-01", "MADRID"); },
+     {1068, 1147, 1159, 1171},
      "<BirthDt>"},
-    {"CiudadDeNacimientoVacia", [](auto& p) { Nacimiento(p, "1970-01-01", ""); }, {1069, 1148, 1160, 1172},
+    {"CiudadDeNacimientoVacia",
+     [](auto& p) { Nacimiento(p, "1970-01-01", ""); },
+     {1069, 1148, 1160, 1172},
      "<CityOfBirth"},
     {"PersonaConDosIdentificaciones",
      [](auto& p) {
          Persona(p).Get_Othr().Add().Set_Id("12345678Z");
          Persona(p).Get_Othr().Add().Set_Id("87654321X");
      },
-     {1183, 1185, 1187, 1189}, "<Othr>"},
-    {"PersonaSinIdentificacion", [](auto& p) { Persona(p).Get_Othr().Add().Set_Id("  "); }, {1070, 1146, 1154, 1161},
+     {1183, 1185, 1187, 1189},
+     "<Othr>"},
+    {"PersonaSinIdentificacion",
+     [](auto& p) { Persona(p).Get_Othr().Add().Set_Id("  "); },
+     {1070, 1146, 1154, 1161},
      "<Id>"},
     {"PersonaConEsquemaVacio",
      [](auto& p) {
@@ -92,7 +94,9 @@ const tRegla kReglas[] = {
          otra.Set_Id("12345678Z");
          otra.Get_SchmeNm().Set_Cd("");
      },
-     {1127, 1144, 1157, 1169}, "<Cd", "<SchmeNm>"},
+     {1127, 1144, 1157, 1169},
+     "<Cd",
+     "<SchmeNm>"},
     {"PersonaConCodigoYPropietarioDeEsquema",
      [](auto& p) {
          const auto otra = Persona(p).Get_Othr().Add();
@@ -100,22 +104,28 @@ const tRegla kReglas[] = {
          otra.Get_SchmeNm().Set_Cd("NIDN");
          otra.Get_SchmeNm().Set_Prtry("PROPIO");
      },
-     {1072, 1143, 1156, 1168}, "<Cd>", "<SchmeNm>"},
+     {1072, 1143, 1156, 1168},
+     "<Cd>",
+     "<SchmeNm>"},
     {"OrganizacionConBicYOtra",
      [](auto& p) {
          Organizacion(p).Set_BICOrBEI("CAIXESBBXXX");
          Organizacion(p).Get_Othr().Add().Set_Id("B12345674");
      },
-     {1125, 1137, 1149, 1163}, "<OrgId>"},
+     {1125, 1137, 1149, 1163},
+     "<OrgId>"},
     {"OrganizacionSoloConBic", [](auto& p) { Organizacion(p).Set_BICOrBEI("CAIXESBBXXX"); }, {0, 0, 0, 0}, ""},
     {"OrganizacionConDosIdentificaciones",
      [](auto& p) {
          Organizacion(p).Get_Othr().Add().Set_Id("B12345674");
          Organizacion(p).Get_Othr().Add().Set_Id("A58585852");
      },
-     {1184, 1186, 1188, 1190}, "<Othr>"},
-    {"OrganizacionSinIdentificacion", [](auto& p) { Organizacion(p).Get_Othr().Add().Set_Id(" "); },
-     {1074, 1141, 1153, 1162}, "<Id>"},
+     {1184, 1186, 1188, 1190},
+     "<Othr>"},
+    {"OrganizacionSinIdentificacion",
+     [](auto& p) { Organizacion(p).Get_Othr().Add().Set_Id(" "); },
+     {1074, 1141, 1153, 1162},
+     "<Id>"},
     {"OrganizacionConEsquemaVacio",
      [](auto& p) {
          const auto otra = Organizacion(p).Get_Othr().Add();
@@ -123,7 +133,8 @@ const tRegla kReglas[] = {
          otra.Get_SchmeNm().Set_Prtry("");
      },
      // There is no Cd to point at: the finding points at the party.
-     {1071, 1138, 1151, 1165}, ""},
+     {1071, 1138, 1151, 1165},
+     ""},
     {"OrganizacionConCodigoYPropietarioDeEsquema",
      [](auto& p) {
          const auto otra = Organizacion(p).Get_Othr().Add();
@@ -131,7 +142,8 @@ const tRegla kReglas[] = {
          otra.Get_SchmeNm().Set_Cd("CUST");
          otra.Get_SchmeNm().Set_Prtry("PROPIO");
      },
-     {1076, 1139, 1150, 1164}, "<Cd>"},
+     {1076, 1139, 1150, 1164},
+     "<Cd>"},
 };
 
 // Every code these rules can raise: other checks of the same parties (the
@@ -175,7 +187,8 @@ TEST_P(Adicionales19Xml, CadaParteDaSuPropioCodigoEnSuLinea)
         ASSERT_EQ(filas.size(), 1u) << ComoTexto(v.avisos);
         EXPECT_EQ(filas[0][1], std::to_string(regla.codigos[figura]));
         const char* etiqueta = figura == 0 && regla.etiquetaFigura2 ? regla.etiquetaFigura2 : regla.etiqueta;
-        EXPECT_EQ(filas[0][2], LineaTras(v.texto, kFiguras[figura].ancla, etiqueta, kFiguras[figura].ocurrencia));
+        EXPECT_EQ(filas[0][2],
+                  LineaEsperada(v.texto, {kFiguras[figura].ancla, kFiguras[figura].ocurrencia, nullptr, etiqueta}));
         EXPECT_EQ(filas[0][4], "2");
     }
 }

@@ -1,31 +1,14 @@
 // The group header checks and the initiating party's identification: each
 // case changes the valid remittance once and expects exactly these findings,
 // the first one at its line and with its block marker.
-#include <functional>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 
-#include "tests/verif19xml/Verifica19.h"
+#include "tests/verif19xml/CasosReglas19.h"
 
 namespace {
 
-struct tCaso {
-    const char* nombre;
-    std::function<void(const tRemesa19&)> cambia;
-    std::vector<std::string> codigos;
-    // Where the first finding points: the first line beginning with `linea`
-    // after the line `ancla`, or without ancla the line that is exactly `linea`.
-    const char* ancla;
-    const char* linea;
-    const char* marca;
-};
-
-void PrintTo(const tCaso& caso, std::ostream* salida)
-{
-    *salida << caso.nombre;
-}
+// In the group header: the first line beginning with `linea` inside the container.
+tLineaEsperada EnCabecera(const char* contenedor, const char* linea) { return {"<GrpHdr>", 1, contenedor, linea}; }
 
 IXMLOrganisationIdentification4 OrganizacionIniciadora(const tRemesa19& r)
 {
@@ -41,54 +24,93 @@ IXMLPersonIdentification5 PersonaIniciadora(const tRemesa19& r, const char* id =
     return persona;
 }
 
-const tCaso kCasos[] = {
-    {"NbOfTxsConCeroALaIzquierda", [](auto& r) { r.Cabecera().Set_NbOfTxs("05"); }, {"1210"}, nullptr,
-     "<NbOfTxs>05</NbOfTxs>", "0"},
-    {"NbOfTxsNoNumerico", [](auto& r) { r.Cabecera().Set_NbOfTxs("5A"); }, {"1001", "1085", "3000"}, nullptr,
-     "<NbOfTxs>5A</NbOfTxs>", "0"},
-    {"CtrlSumConCeroALaIzquierda", [](auto& r) { r.Cabecera().Set_CtrlSum("0151.00"); }, {"1211"}, nullptr,
-     "<CtrlSum>0151.00</CtrlSum>", "0"},
-    {"CtrlSumConComa", [](auto& r) { r.Cabecera().Set_CtrlSum("151,00"); }, {"1002", "1084", "3000"}, nullptr,
-     "<CtrlSum>151,00</CtrlSum>", "0"},
-    {"SinCtrlSumNadaQueComprobar", [](auto& r) { Quita(r.Cabecera(), "CtrlSum"); }, {}, nullptr, "", ""},
-    {"NombreEnBlanco", [](auto& r) { r.Cabecera().Get_InitgPty().Set_Nm("   "); }, {"1019"}, "<InitgPty>", "<Nm>",
+const tCasoRegla19 kCasos[] = {
+    {"NbOfTxsConCeroALaIzquierda",
+     [](auto& r) { r.Cabecera().Set_NbOfTxs("05"); },
+     {"1210"},
+     EnCabecera(nullptr, "<NbOfTxs>05</NbOfTxs>"),
      "0"},
-    {"NombreDe71Caracteres", [](auto& r) { r.Cabecera().Get_InitgPty().Set_Nm(std::string(71, 'N')); }, {"1102"},
-     "<InitgPty>", "<Nm>", "0"},
+    {"NbOfTxsNoNumerico",
+     [](auto& r) { r.Cabecera().Set_NbOfTxs("5A"); },
+     {"1001", "1085", "3000"},
+     EnCabecera(nullptr, "<NbOfTxs>5A</NbOfTxs>"),
+     "0"},
+    {"CtrlSumConCeroALaIzquierda",
+     [](auto& r) { r.Cabecera().Set_CtrlSum("0151.00"); },
+     {"1211"},
+     EnCabecera(nullptr, "<CtrlSum>0151.00</CtrlSum>"),
+     "0"},
+    {"CtrlSumConComa",
+     [](auto& r) { r.Cabecera().Set_CtrlSum("151,00"); },
+     {"1002", "1084", "3000"},
+     EnCabecera(nullptr, "<CtrlSum>151,00</CtrlSum>"),
+     "0"},
+    {"SinCtrlSumNadaQueComprobar", [](auto& r) { Quita(r.Cabecera(), "CtrlSum"); }, {}, {}, ""},
+    {"NombreEnBlanco",
+     [](auto& r) { r.Cabecera().Get_InitgPty().Set_Nm("   "); },
+     {"1019"},
+     EnCabecera("<InitgPty>", "<Nm>"),
+     "0"},
+    {"NombreDe71Caracteres",
+     [](auto& r) { r.Cabecera().Get_InitgPty().Set_Nm(std::string(71, 'N')); },
+     {"1102"},
+     EnCabecera("<InitgPty>", "<Nm>"),
+     "0"},
     {"NombreDe70CaracteresNoAsciiYBlancosAlFinal",
      [](auto& r) {
          std::string nombre;
          for (int i = 0; i < 70; ++i) nombre += "Ñ";
          r.Cabecera().Get_InitgPty().Set_Nm(nombre + "  ");
      },
-     {}, nullptr, "", ""},
-    {"MsgIdVacio", [](auto& r) { r.Cabecera().Set_MsgId(""); }, {"1096", "3000"}, nullptr, "<MsgId/>", "0"},
-    {"CreDtTmSinHora", [](auto& r) { r.Cabecera().Set_CreDtTm("2025-01-10"); }, {"1004", "3000"}, nullptr,
-     "<CreDtTm>2025-01-10</CreDtTm>", "0"},
-    {"SinCabeceraSoloEso", [](auto& r) { Quita(r.Cabecera()); }, {"1116", "3000"}, nullptr, "<CstmrDrctDbtInitn>",
+     {},
+     {},
+     ""},
+    {"MsgIdVacio", [](auto& r) { r.Cabecera().Set_MsgId(""); }, {"1096", "3000"}, EnCabecera(nullptr, "<MsgId/>"), "0"},
+    {"CreDtTmSinHora",
+     [](auto& r) { r.Cabecera().Set_CreDtTm("2025-01-10"); },
+     {"1004", "3000"},
+     EnCabecera(nullptr, "<CreDtTm>2025-01-10</CreDtTm>"),
+     "0"},
+    {"SinCabeceraSoloEso",
+     [](auto& r) { Quita(r.Cabecera()); },
+     {"1116", "3000"},
+     tLineaEsperada{"<CstmrDrctDbtInitn>", 1, nullptr, "<CstmrDrctDbtInitn>"},
      "0"},
 
     // The initiating party: its findings carry the first block's marker.
-    {"IniciadoraConBic", [](auto& r) { OrganizacionIniciadora(r).Set_BICOrBEI("CAIXESBBXXX"); }, {"1061"}, nullptr,
-     "<BICOrBEI>CAIXESBBXXX</BICOrBEI>", "1"},
+    {"IniciadoraConBic",
+     [](auto& r) { OrganizacionIniciadora(r).Set_BICOrBEI("CAIXESBBXXX"); },
+     {"1061"},
+     EnCabecera(nullptr, "<BICOrBEI>CAIXESBBXXX</BICOrBEI>"),
+     "1"},
     {"IniciadoraConDosIdentificaciones",
-     [](auto& r) { OrganizacionIniciadora(r).Get_Othr().Add().Set_Id("ES27000A58585852"); }, {"1182"}, "<InitgPty>",
-     "<Othr>", "1"},
+     [](auto& r) { OrganizacionIniciadora(r).Get_Othr().Add().Set_Id("ES27000A58585852"); },
+     {"1182"},
+     EnCabecera("<InitgPty>", "<Othr>"),
+     "1"},
     {"IniciadoraConDigitosDeControlErroneos",
-     [](auto& r) { OrganizacionIniciadora(r).Get_Othr().Get_Item(0).Set_Id("ES99000B87654323"); }, {"1015"}, nullptr,
-     "<Id>ES99000B87654323</Id>", "1"},
+     [](auto& r) { OrganizacionIniciadora(r).Get_Othr().Get_Item(0).Set_Id("ES99000B87654323"); },
+     {"1015"},
+     EnCabecera(nullptr, "<Id>ES99000B87654323</Id>"),
+     "1"},
     {"IniciadoraConEsquemaPropioNoSepa",
-     [](auto& r) { OrganizacionIniciadora(r).Get_Othr().Get_Item(0).Get_SchmeNm().Set_Prtry("OTRO"); }, {"1064"},
-     "<InitgPty>", "<Prtry>", "1"},
+     [](auto& r) { OrganizacionIniciadora(r).Get_Othr().Get_Item(0).Get_SchmeNm().Set_Prtry("OTRO"); },
+     {"1064"},
+     EnCabecera("<InitgPty>", "<Prtry>"),
+     "1"},
     {"IniciadoraConCodigoYPropietarioDeEsquema",
      [](auto& r) {
          const auto esquema = OrganizacionIniciadora(r).Get_Othr().Get_Item(0).Get_SchmeNm();
          esquema.Set_Cd("CUST");
          esquema.Set_Prtry("SEPA");
      },
-     {"1223", "3000"}, "<InitgPty>", "<Prtry>", "1"},
+     {"1223", "3000"},
+     EnCabecera("<InitgPty>", "<Prtry>"),
+     "1"},
     {"IniciadoraPersonaConSuIdentificador",
-     [](auto& r) { PersonaIniciadora(r).Get_Othr().Get_Item(0).Get_SchmeNm().Set_Prtry("SEPA"); }, {}, nullptr, "",
+     [](auto& r) { PersonaIniciadora(r).Get_Othr().Get_Item(0).Get_SchmeNm().Set_Prtry("SEPA"); },
+     {},
+     {},
      ""},
     {"IniciadoraPersonaConFechaDeNacimiento",
      [](auto& r) {
@@ -97,34 +119,25 @@ const tCaso kCasos[] = {
          nacimiento.Set_CityOfBirth("MADRID");
          nacimiento.Set_CtryOfBirth("ES");
      },
-     {"1057"}, "<InitgPty>", "<DtAndPlcOfBirth>", "1"},
+     {"1057"},
+     EnCabecera("<InitgPty>", "<DtAndPlcOfBirth>"),
+     "1"},
     {"IniciadoraPersonaConDosIdentificaciones",
-     [](auto& r) { PersonaIniciadora(r).Get_Othr().Add().Set_Id("ES27000A58585852"); }, {"1181"}, "<InitgPty>",
-     "<Othr>", "1"},
+     [](auto& r) { PersonaIniciadora(r).Get_Othr().Add().Set_Id("ES27000A58585852"); },
+     {"1181"},
+     EnCabecera("<InitgPty>", "<Othr>"),
+     "1"},
     {"IniciadoraPersonaConCodigoDeEsquema",
-     [](auto& r) { PersonaIniciadora(r).Get_Othr().Get_Item(0).Get_SchmeNm().Set_Cd("NIDN"); }, {"1059", "1060"},
-     "<InitgPty>", "<Cd>", "1"},
+     [](auto& r) { PersonaIniciadora(r).Get_Othr().Get_Item(0).Get_SchmeNm().Set_Cd("NIDN"); },
+     {"1059", "1060"},
+     EnCabecera("<InitgPty>", "<Cd>"),
+     "1"},
 };
 
-class Presentador19Xml : public ConVerificador19, public ::testing::WithParamInterface<tCaso> {};
+class Presentador19Xml : public ConCasosReglas19 {};
 
-TEST_P(Presentador19Xml, CadaReglaDaSuCodigoEnSuLinea)
-{
-    const tCaso& caso = GetParam();
-    tRemesa19 remesa;
-    caso.cambia(remesa);
-    const tVerificacion19 v = Verifica(remesa);
-    EXPECT_EQ(v.Codigos(), caso.codigos) << ComoTexto(v.avisos);
-    EXPECT_EQ(v.resultado, caso.codigos.empty());
-    if (caso.codigos.empty() || v.avisos.empty()) return;
-    const tFilaAviso& primero = v.avisos.front();
-    const std::string linea = caso.ancla ? LineaTras(v.texto, caso.ancla, caso.linea) : NumeroLinea(v.texto, caso.linea);
-    ASSERT_NE(linea, "");
-    EXPECT_EQ(primero[2], linea);
-    EXPECT_EQ(primero[4], caso.marca);
-}
+TEST_P(Presentador19Xml, CadaReglaDaSuCodigoEnSuLinea) { CompruebaCaso(); }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Presentador19Xml, ::testing::ValuesIn(kCasos),
-                         [](const auto& p) { return std::string(p.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, Presentador19Xml, ::testing::ValuesIn(kCasos), NombreDelCaso);
 
 } // namespace

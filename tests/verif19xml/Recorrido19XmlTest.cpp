@@ -1,7 +1,6 @@
 // The walk: the summary, the totals codes and what a part of a split file
 // leaves out, and files that cannot be loaded.
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@
 
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/verif19xml/Recorrido19Xml.h"
-#include "tests/verif19xml/Verifica19.h"
+#include "tests/verif19xml/CasosReglas19.h"
 
 namespace {
 
@@ -32,43 +31,38 @@ TEST_F(Recorrido19Xml, UnaRemesaValidaPasaSinHallazgosYDejaSuResumen)
     EXPECT_FALSE(std::filesystem::exists(Ruta("remesa.xml.txt")));
 }
 
-struct tCasoTotales {
-    const char* nombre;
-    std::function<void(const tRemesa19&)> cambia;
-    std::vector<std::string> codigos;
-    // Line and block marker of the first finding.
-    const char* linea;
-    const char* marca;
-};
+tLineaEsperada EnCabecera(const char* linea) { return {"<GrpHdr>", 1, nullptr, linea}; }
 
-void PrintTo(const tCasoTotales& caso, std::ostream* salida) { *salida << caso.nombre; }
-
-const tCasoTotales kCasosTotales[] = {
+const tCasoRegla19 kCasosTotales[] = {
     {"SumaDeControlDelBloque",
      [](auto& r) { r.Bloque(0).Set_CtrlSum("60.00"); },
      {"1082"},
-     "<CtrlSum>60.00</CtrlSum>",
+     EnBloque(0, nullptr, "<CtrlSum>60.00</CtrlSum>"),
      "1"},
-    {"NumeroDeAdeudosDelBloque", [](auto& r) { r.Bloque(0).Set_NbOfTxs("4"); }, {"1083"}, "<NbOfTxs>4</NbOfTxs>", "1"},
+    {"NumeroDeAdeudosDelBloque",
+     [](auto& r) { r.Bloque(0).Set_NbOfTxs("4"); },
+     {"1083"},
+     EnBloque(0, nullptr, "<NbOfTxs>4</NbOfTxs>"),
+     "1"},
     {"ImporteDeUnAdeudoDelSegundoBloque",
      [](auto& r) { r.Adeudo(1, 0).Get_InstdAmt().Set_Text("40.01"); },
      {"1082", "1084"},
-     "<CtrlSum>90.50</CtrlSum>",
+     EnBloque(1, nullptr, "<CtrlSum>90.50</CtrlSum>"),
      "2"},
     {"SumaDeControlDelFichero",
      [](auto& r) { r.Cabecera().Set_CtrlSum("151.01"); },
      {"1084"},
-     "<CtrlSum>151.01</CtrlSum>",
+     EnCabecera("<CtrlSum>151.01</CtrlSum>"),
      "0"},
     {"NumeroDeAdeudosDelFichero",
      [](auto& r) { r.Cabecera().Set_NbOfTxs("6"); },
      {"1085"},
-     "<NbOfTxs>6</NbOfTxs>",
+     EnCabecera("<NbOfTxs>6</NbOfTxs>"),
      "0"},
     {"UnAdeudoDeMenosEnElBloque",
      [](auto& r) { Quita(r.Adeudo(0, 2)); },
      {"1082", "1083", "1084", "1085"},
-     "<CtrlSum>60.50</CtrlSum>",
+     EnBloque(0, nullptr, "<CtrlSum>60.50</CtrlSum>"),
      "1"},
     // Both totals are optional in a block; the file's control sum too.
     {"BloqueSinTotales",
@@ -78,31 +72,27 @@ const tCasoTotales kCasosTotales[] = {
          Quita(r.Bloque(0), "NbOfTxs");
          Quita(r.Cabecera(), "CtrlSum");
      },
-     {},
-     "",
-     ""},
+     {}},
 };
 
-class TotalesRecorrido19Xml : public ConVerificador19, public ::testing::WithParamInterface<tCasoTotales> {};
+class TotalesRecorrido19Xml : public ConCasosReglas19 {};
 
-TEST_P(TotalesRecorrido19Xml, CadaTotalQueNoCuadraDaSuCodigo)
+TEST_P(TotalesRecorrido19Xml, CadaTotalQueNoCuadraDaSuCodigo) { CompruebaCaso(); }
+
+INSTANTIATE_TEST_SUITE_P(Casos, TotalesRecorrido19Xml, ::testing::ValuesIn(kCasosTotales), NombreDelCaso);
+
+TEST_F(Recorrido19Xml, UnaParteDeUnFicheroPartidoDejaLosTotalesAlPuntoDeEntrada)
 {
-    const tCasoTotales& caso = GetParam();
     tRemesa19 remesa;
-    caso.cambia(remesa);
-    const tVerificacion19 v = Verifica(remesa);
-    EXPECT_EQ(v.Codigos(), caso.codigos) << ComoTexto(v.avisos);
-    if (caso.codigos.empty() || v.avisos.empty()) return;
-    EXPECT_EQ(v.avisos.front()[2], NumeroLinea(v.texto, caso.linea));
-    EXPECT_EQ(v.avisos.front()[4], caso.marca);
-
-    // A part of a split file leaves the totals to the entry point.
+    remesa.Bloque(0).Set_CtrlSum("60.00");
+    remesa.Bloque(1).Set_NbOfTxs("4");
+    remesa.Cabecera().Set_CtrlSum("151.01");
+    remesa.Cabecera().Set_NbOfTxs("6");
+    ASSERT_EQ(Verifica(remesa).avisos.size(), 4u);
     const tVerificacion19 parte = Verifica(remesa, true);
     EXPECT_TRUE(parte.avisos.empty()) << ComoTexto(parte.avisos);
+    EXPECT_TRUE(parte.resultado);
 }
-
-INSTANTIATE_TEST_SUITE_P(Casos, TotalesRecorrido19Xml, ::testing::ValuesIn(kCasosTotales),
-                         [](const auto& p) { return std::string(p.param.nombre); });
 
 TEST_F(Recorrido19Xml, TotalesDeclaradosQueNoSonNumerosCuentanComoCero)
 {

@@ -185,44 +185,18 @@ std::string FechaDentroDe(int dias)
     return texto;
 }
 
-namespace {
-
-// Calls alLeer(linea) for each line without its surrounding blanks
-// until it answers true; the number of that line, or 0.
-template <class tAlLeer>
-int BuscaLinea(std::string_view texto, tAlLeer&& alLeer)
+std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia)
 {
     int numero = 0;
     for (std::size_t inicio = 0; inicio <= texto.size();) {
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string_view::npos) fin = texto.size();
-        std::string_view linea = texto.substr(inicio, fin - inicio);
-        while (!linea.empty() && static_cast<unsigned char>(linea.back()) <= ' ') linea.remove_suffix(1);
-        while (!linea.empty() && static_cast<unsigned char>(linea.front()) <= ' ') linea.remove_prefix(1);
+        std::string_view actual = texto.substr(inicio, fin - inicio);
+        while (!actual.empty() && static_cast<unsigned char>(actual.back()) <= ' ') actual.remove_suffix(1);
+        while (!actual.empty() && static_cast<unsigned char>(actual.front()) <= ' ') actual.remove_prefix(1);
         ++numero;
-        if (alLeer(linea)) return numero;
+        if (actual == linea && --ocurrencia == 0) return std::to_string(numero);
         inicio = fin + 1;
     }
-    return 0;
-}
-
-std::string ComoTexto(int numero)
-{
-    return numero == 0 ? "" : std::to_string(numero);
-}
-
-} // namespace
-
-std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia)
-{
-    return ComoTexto(BuscaLinea(texto, [&](std::string_view actual) { return actual == linea && --ocurrencia == 0; }));
-}
-
-std::string LineaTras(std::string_view texto, std::string_view ancla, std::string_view inicio, int ocurrencia)
-{
-    bool enZona = false;
-    return ComoTexto(BuscaLinea(texto, [&](std::string_view actual) {
-        if (!enZona) enZona = actual == ancla && --ocurrencia == 0;
-        return enZona && actual.starts_with(inicio);
-    }));
+    return "";
 }

@@ -55,11 +55,6 @@ void Quita(const VistaXml::TXMLNodo& padre, std::string_view hijo);
 // "YYYY-MM-DD" of today plus that many days.
 std::string FechaDentroDe(int dias);
 
-// Number, as text, of the first line that begins with `inicio` at or after
-// the n-th line that is exactly `ancla` (both without surrounding blanks);
-// "" when there is none. The line a finding points at inside a container.
-std::string LineaTras(std::string_view texto, std::string_view ancla, std::string_view inicio, int ocurrencia = 1);
-
 // Number, as text, of the n-th line (from 1) of the text that is, without its
 // surrounding blanks, exactly `linea`; "" when there is none.
 std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia = 1);
