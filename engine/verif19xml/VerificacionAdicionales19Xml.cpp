@@ -42,14 +42,20 @@ struct tFigura {
 
 // clang-format off
 const tFigura kFiguras[] = {
+    // name, blank name, blank place, birth+Othr, birth date, place;
+    // person {many, no Id, no scheme, both}; organisation: BIC+Othr, {many, no Id, no scheme, both}
     {kFiguraUltimoAcreedorBloque, "UltmtCdtr",
-     {1066, true, false, 1126, 1068, 1069, {1183, 1070, 1127, 1072, "<SchmeNm>"}, 1125, {1184, 1074, 1071, 1076, "<Cd>"}}},
+     {1066, true, false, 1126, 1068, 1069, {1183, 1070, 1127, 1072, "<SchmeNm>"},
+      1125, {1184, 1074, 1071, 1076, "<Cd>"}}},
     {kFiguraUltimoAcreedorAdeudo, "UltmtCdtr",
-     {1136, true, true, 1142, 1147, 1148, {1185, 1146, 1144, 1143, "<Cd>"}, 1137, {1186, 1141, 1138, 1139, "<Cd>"}}},
+     {1136, true, true, 1142, 1147, 1148, {1185, 1146, 1144, 1143, "<Cd>"},
+      1137, {1186, 1141, 1138, 1139, "<Cd>"}}},
     {kFiguraDeudor, "Dbtr",
-     {0, false, true, 1155, 1159, 1160, {1187, 1154, 1157, 1156, "<Cd>"}, 1149, {1188, 1153, 1151, 1150, "<Cd>"}}},
+     {0, false, true, 1155, 1159, 1160, {1187, 1154, 1157, 1156, "<Cd>"},
+      1149, {1188, 1153, 1151, 1150, "<Cd>"}}},
     {kFiguraUltimoDeudor, "UltmtDbtr",
-     {1092, false, false, 1167, 1171, 1172, {1189, 1161, 1169, 1168, "<Cd>"}, 1163, {1190, 1162, 1165, 1164, "<Cd>"}}},
+     {1092, false, false, 1167, 1171, 1172, {1189, 1161, 1169, 1168, "<Cd>"},
+      1163, {1190, 1162, 1165, 1164, "<Cd>"}}},
 };
 // clang-format on
 
