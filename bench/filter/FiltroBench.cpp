@@ -73,7 +73,7 @@ void BM_FiltroYFormalizacionXml(benchmark::State& state)
         tAjustesFiltro ajustes;
         const bool filtrado = AplicaFiltroCaracteres(remesa, copia, remesa + "(Filtrado).txt",
                                                      remesa + "(Ajuste).txt", false, ajustes, 50);
-        const bool formalizado = filtrado && FormalizaFicheroXML(remesa, copia) && SustituyeFichero(copia, remesa);
+        const bool formalizado = filtrado && FormalizaFicheroXML(remesa, copia) && ReemplazaPorCopia(copia, remesa);
         if (!formalizado) state.SkipWithError("the filter or the normalisation failed");
     }
     state.SetBytesProcessed(state.iterations() * tamano);

@@ -12,6 +12,7 @@
 #include "engine/entry/DatosLlamada.h"
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
+#include "engine/flat/verif19S.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
 
@@ -60,7 +61,10 @@ struct tNorma {
 
 // One row per norm; a verifier is plugged in by filling in its row's last column.
 const tNorma kNormas[] = {
-    {"E19S", "EncuestaZentoria19S.ini", tVerificadorPlano{nullptr}},
+    {"E19S", "EncuestaZentoria19S.ini", tVerificadorPlano{[](const tArgumentosPlano& a) {
+         return VerificarNormaE19S(a.Fichero, a.FicheroEncuesta, a.DirSalidaPlano, a.DirSalidaPlano, a.DirSalidaPlano,
+                                   a.DirSalidaPlano, a.NombreFichero, false, a.rutaPub);
+     }}},
     {"E34S", "EncuestaZentoria34S.ini", tVerificadorPlano{nullptr}},
     {"U19", "", tVerificadorXml{[](const tArgumentosXml& a) {
          return Verifica19SepaXML(a.Fichero, a.FicheroDat, a.FicheroLog, a.ListaDeAvisos, a.rutaPub,
@@ -79,7 +83,7 @@ const tNorma* BuscaNorma(const std::string& Norma)
 // Re-breaks the filtered XML file into one element per line, in place.
 bool FormalizaEnSitio(const std::string& Fichero, const std::string& FicheroCopia)
 {
-    if (FormalizaFicheroXML(Fichero, FicheroCopia)) return SustituyeFichero(FicheroCopia, Fichero);
+    if (FormalizaFicheroXML(Fichero, FicheroCopia)) return ReemplazaPorCopia(FicheroCopia, Fichero);
     EliminaTemporal(FicheroCopia);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
+#include "engine/reports/FicherosTexto.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string
         return false;
     }
     CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
-    if (!SustituyeFichero(ficheroSalida, ficheroEntrada)) return false;
+    if (!ReemplazaPorCopia(ficheroSalida, ficheroEntrada)) return false;
     if (!ajustes.hayComentarios) return true;
     if (eliminaComentariosDeFichero(ficheroEntrada, ficheroSalida))
-        return SustituyeFichero(ficheroSalida, ficheroEntrada);
+        return ReemplazaPorCopia(ficheroSalida, ficheroEntrada);
     EliminaTemporal(ficheroSalida);
     return false;
 }
@@ -156,5 +157,5 @@ void CreaFicheroErroresDeAjuste(const std::string& FicheroErroresAjuste, const t
     for (const tLineaAjuste& linea : kLineasAjuste)
         if (ajustes.*linea.ajuste) (texto += linea.linea) += "\r\n";
     // A report that cannot be written does not stop the verification.
-    if (!texto.empty()) AnadeTextoAFichero(FicheroErroresAjuste, texto);
+    if (!texto.empty()) AnadeAFichero(FicheroErroresAjuste, texto);
 }

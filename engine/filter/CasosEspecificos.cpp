@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/filter/CaracteresAEB.h"
-#include "engine/filter/FicherosFiltro.h"
+#include "engine/reports/FicherosTexto.h"
 
 namespace {
 
@@ -95,21 +95,21 @@ void QuitaCasosEspecificosDeTexto(std::string& texto, tAjustesFiltro& ajustes)
 
 bool QuitaCasosEspecificos(const std::string& aFicheroSalida, tAjustesFiltro& ajustes)
 {
-    std::optional<std::string> texto = LeeFicheroCompleto(aFicheroSalida);
-    if (!texto) return false;
-    QuitaCasosEspecificosDeTexto(*texto, ajustes);
-    *texto += "\r\n";
-    return EscribeFicheroCompleto(aFicheroSalida, *texto);
+    std::string texto;
+    if (!LeeContenidoFichero(aFicheroSalida, texto)) return false;
+    QuitaCasosEspecificosDeTexto(texto, ajustes);
+    texto += "\r\n";
+    return SustituyeFichero(aFicheroSalida, texto);
 }
 
 bool Compruebayrestauraquotyapos(const std::string& Fichero)
 {
-    std::optional<std::string> texto = LeeFicheroCompleto(Fichero);
-    if (!texto) return false;
+    std::string texto;
+    if (!LeeContenidoFichero(Fichero, texto)) return false;
     bool restaurado = false;
     for (const tSustitucion& marcador : kMarcadores)
-        restaurado = ReemplazaTodo(*texto, marcador.sustituto, marcador.buscado) || restaurado;
-    return !restaurado || EscribeFicheroCompleto(Fichero, *texto);
+        restaurado = ReemplazaTodo(texto, marcador.sustituto, marcador.buscado) || restaurado;
+    return !restaurado || SustituyeFichero(Fichero, texto);
 }
 
 std::string EliminaComentarios(const std::string& texto)
@@ -134,6 +134,6 @@ std::string EliminaComentarios(const std::string& texto)
 
 bool eliminaComentariosDeFichero(const std::string& ficheroEntrada, const std::string& FicheroSalida)
 {
-    const std::optional<std::string> texto = LeeFicheroCompleto(ficheroEntrada);
-    return texto && EscribeFicheroCompleto(FicheroSalida, EliminaComentarios(*texto));
+    std::string texto;
+    return LeeContenidoFichero(ficheroEntrada, texto) && SustituyeFichero(FicheroSalida, EliminaComentarios(texto));
 }

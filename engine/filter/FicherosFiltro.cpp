@@ -18,43 +18,7 @@ bool CierraFicheroEscrito(tFichero fichero)
     return std::fclose(f) == 0 && sinError;
 }
 
-std::optional<std::string> LeeFicheroCompleto(const std::string& ruta)
-{
-    tFichero f = AbreFichero(ruta, "rb");
-    if (!f) return std::nullopt;
-    std::string contenido;
-    std::error_code ec;
-    if (const auto tamano = std::filesystem::file_size(ruta, ec); !ec) contenido.reserve(tamano);
-    char trozo[65536];
-    std::size_t leidos = 0;
-    while ((leidos = std::fread(trozo, 1, sizeof trozo, f.get())) > 0) contenido.append(trozo, leidos);
-    if (std::ferror(f.get()) != 0) return std::nullopt;
-    return contenido;
-}
-
-namespace {
-
-bool EscribeConModo(const std::string& ruta, std::string_view contenido, const char* modo)
-{
-    tFichero f = AbreFichero(ruta, modo);
-    if (!f) return false;
-    const bool escrito = EscribeBytes(f.get(), contenido);
-    return CierraFicheroEscrito(std::move(f)) && escrito;
-}
-
-} // namespace
-
-bool EscribeFicheroCompleto(const std::string& ruta, std::string_view contenido)
-{
-    return EscribeConModo(ruta, contenido, "wb");
-}
-
-bool AnadeTextoAFichero(const std::string& ruta, std::string_view contenido)
-{
-    return EscribeConModo(ruta, contenido, "ab");
-}
-
-bool SustituyeFichero(const std::string& copia, const std::string& original)
+bool ReemplazaPorCopia(const std::string& copia, const std::string& original)
 {
     std::error_code ec;
     std::filesystem::rename(copia, original, ec);

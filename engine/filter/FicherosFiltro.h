@@ -1,13 +1,13 @@
-// File access for the character filter: whole-file reads and writes, block
-// reads and the replacement of a file by its filtered copy. Every failure is
-// an answer (empty optional or false), never an exception.
+// File access for the character filter: block reads and the replacement of a
+// file by its filtered copy (whole files are read and written with the report
+// helpers of engine/reports/FicherosTexto.h). Every failure is an answer
+// (false), never an exception.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,18 +26,10 @@ bool EscribeBytes(std::FILE* f, std::string_view bytes);
 // Closes a file being written and tells whether everything reached it.
 bool CierraFicheroEscrito(tFichero fichero);
 
-std::optional<std::string> LeeFicheroCompleto(const std::string& ruta);
-
-// Creates or truncates the file and writes the text; true when all of it was written.
-bool EscribeFicheroCompleto(const std::string& ruta, std::string_view contenido);
-
-// Appends the text, creating the file when missing.
-bool AnadeTextoAFichero(const std::string& ruta, std::string_view contenido);
-
 // Puts the finished copy in the place of the original in one step, so the
 // original is never gone before its replacement is there. On failure the
 // original stays as it was and the copy is removed.
-bool SustituyeFichero(const std::string& copia, const std::string& original);
+bool ReemplazaPorCopia(const std::string& copia, const std::string& original);
 
 // Removes a temporary file left by a failed step; a missing file is fine.
 void EliminaTemporal(const std::string& ruta);

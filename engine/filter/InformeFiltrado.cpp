@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/filter/FicherosFiltro.h"
+#include "engine/reports/FicherosTexto.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -43,5 +43,5 @@ void tRegistroFiltrado::EscribeInforme(const std::string& fichero, tTipoFiltro t
 
     std::string texto;
     for (const std::string& linea : lineas) texto += linea + "\r\n";
-    EscribeFicheroCompleto(fichero, Utf8ACp1252(texto));
+    SustituyeFichero(fichero, Utf8ACp1252(texto));
 }

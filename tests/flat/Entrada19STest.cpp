@@ -1,0 +1,42 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/entry/Zentoria_DLL.h"
+#include "tests/flat/Presentacion19S.h"
+#include "tests/support/Ficheros.h"
+
+namespace {
+
+// The entry point with the delivered settings folder: the processing date is
+// today, so the collection date lies in the past to stay clear of the
+// far-ahead warnings.
+class Entrada19STest : public ConCarpetaTemporal {
+protected:
+    bool Procesa(const std::string& contenido)
+    {
+        EscribeFichero(Ruta("remesa.c19"), contenido);
+        return ProcesaFichero(Ruta("remesa.c19"), "remesa.c19", "E19S", kCarpetaPub, Carpeta(), "0", "1000");
+    }
+};
+
+TEST_F(Entrada19STest, UnaPresentacionValidaPasaYDejaSuResumen)
+{
+    tPresentacion19 p;
+    p.Acreedor(0, "20240105").Adeudo(1250).Adeudo(300);
+    EXPECT_TRUE(Procesa(p.Texto()));
+    EXPECT_EQ(LeeFichero(Ruta("remesa.c19.txt")), "");
+    EXPECT_FALSE(LeeFichero(Ruta("remesa.c19(Dat).txt")).empty());
+}
+
+TEST_F(Entrada19STest, UnIbanErroneoHaceFallarLaRemesa)
+{
+    tPresentacion19 p;
+    p.Acreedor(0, "20240105").Adeudo(1250);
+    // The debtor's IBAN starts at column 404; its last digit changed.
+    Pon(p.Linea(p.UltimaLinea()), 427, "2");
+    EXPECT_FALSE(Procesa(p.Texto()));
+    EXPECT_NE(LeeFichero(Ruta("remesa.c19.txt")), "");
+}
+
+} // namespace
