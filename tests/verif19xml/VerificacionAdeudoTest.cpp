@@ -18,13 +18,6 @@ IXMLMandateRelatedInformation6 Mandato(const tRemesa19& r, int k, int j)
     return r.Adeudo(k, j).Get_DrctDbtTx().Get_MndtRltdInf();
 }
 
-// The mandate becomes amended; its details are returned for the case to fill.
-IXMLAmendmentInformationDetails6 Modificacion(const tRemesa19& r, int k, int j)
-{
-    Mandato(r, k, j).Set_AmdmntInd(true);
-    return Mandato(r, k, j).Get_AmdmntInfDtls();
-}
-
 IXMLGenericPersonIdentification1 IdentificadorPrivado(const IXMLPartyIdentification32& parte, const char* id,
                                                       const char* esquema)
 {
@@ -32,6 +25,22 @@ IXMLGenericPersonIdentification1 IdentificadorPrivado(const IXMLPartyIdentificat
     otra.Set_Id(id);
     otra.Get_SchmeNm().Set_Prtry(esquema);
     return otra;
+}
+
+// The mandate becomes amended; its details, still empty, are returned for the case to fill.
+IXMLAmendmentInformationDetails6 DetallesDeModificacion(const tRemesa19& r, int k, int j)
+{
+    Mandato(r, k, j).Set_AmdmntInd(true);
+    return Mandato(r, k, j).Get_AmdmntInfDtls();
+}
+
+// An amended mandate whose details name a valid original creditor, as every
+// amendment must; the case fills in what else it was before.
+IXMLAmendmentInformationDetails6 Modificacion(const tRemesa19& r, int k, int j)
+{
+    const auto detalles = DetallesDeModificacion(r, k, j);
+    IdentificadorPrivado(detalles.Get_OrgnlCdtrSchmeId(), kOtroIdentificador, "SEPA");
+    return detalles;
 }
 
 // The debtor's account as "NOTPROVIDED": a debtor without account.
@@ -178,23 +187,25 @@ const tCasoRegla19 kCasosAdeudo[] = {
      {"1108"}, EnAdeudo(0, 1, "<Othr>", "<Id>"), "1"},
     {"AcreedorOriginalVacio",
      [](auto& r) {
-         const auto detalles = Modificacion(r, 0, 1);
+         const auto detalles = DetallesDeModificacion(r, 0, 1);
          detalles.Set_OrgnlMndtId("ANTIGUO");
          detalles.Get_OrgnlCdtrSchmeId();
      },
      {"1109"}, EnAdeudo(0, 1, "<MndtRltdInf>", "<OrgnlCdtrSchmeId"), "1"},
+    {"AcreedorOriginalAusente", [](auto& r) { DetallesDeModificacion(r, 0, 1).Set_OrgnlMndtId("ANTIGUO"); },
+     {"1109"}, EnAdeudo(0, 1, nullptr, "<MndtRltdInf>"), "1"},
     {"AcreedorOriginalComoOrganizacion",
      [](auto& r) {
-         const auto detalles = Modificacion(r, 0, 1);
+         const auto detalles = DetallesDeModificacion(r, 0, 1);
          detalles.Set_OrgnlMndtId("ANTIGUO");
          detalles.Get_OrgnlCdtrSchmeId().Get_Id().Get_OrgId().Get_Othr().Add().Set_Id(kOtroIdentificador);
      },
      {"1193"}, EnAdeudo(0, 1, "<OrgnlCdtrSchmeId>", "<OrgId>"), "1"},
     {"AcreedorOriginalConEsquemaNoSepa",
-     [](auto& r) { IdentificadorPrivado(Modificacion(r, 0, 1).Get_OrgnlCdtrSchmeId(), kOtroIdentificador, "OTRO"); },
+     [](auto& r) { IdentificadorPrivado(DetallesDeModificacion(r, 0, 1).Get_OrgnlCdtrSchmeId(), kOtroIdentificador, "OTRO"); },
      {"1101"}, EnAdeudo(0, 1, "<OrgnlCdtrSchmeId>", "<Prtry>"), "1"},
     {"AcreedorOriginalConIdentificadorErroneo",
-     [](auto& r) { IdentificadorPrivado(Modificacion(r, 0, 1).Get_OrgnlCdtrSchmeId(), "ES99000B87654323", "SEPA"); },
+     [](auto& r) { IdentificadorPrivado(DetallesDeModificacion(r, 0, 1).Get_OrgnlCdtrSchmeId(), "ES99000B87654323", "SEPA"); },
      {"1090"}, EnAdeudo(0, 1, "<Othr>", "<Id>"), "1"},
 
     // The creditor identifier: in the block or in every transaction, never in both.
