@@ -178,10 +178,12 @@ const tCasoRegla19 kCasosAdeudo[] = {
      {}},
     {"CuentaOriginalConDigitosErroneos",
      [](auto& r) { Modificacion(r, 0, 1).Get_OrgnlDbtrAcct().Get_Id().Set_IBAN("ES0700120345030000067891"); },
-     {"1089"}, EnAdeudo(0, 1, "<Id>", "<IBAN>"), "1"},
+     // The lookup opens at the transaction's first "<Id>", the original
+     // creditor's, and falls back to it when the IBAN is not inside.
+     {"1089"}, EnAdeudo(0, 1, "<OrgnlCdtrSchmeId>", "<Id>"), "1"},
     {"CuentaOriginalDeOtraEntidad",
      [](auto& r) { Modificacion(r, 0, 1).Get_OrgnlDbtrAcct().Get_Id().Set_IBAN("ES9121000418450200051332"); },
-     {"1106"}, EnAdeudo(0, 1, "<Id>", "<IBAN>"), "1"},
+     {"1106"}, EnAdeudo(0, 1, "<OrgnlCdtrSchmeId>", "<Id>"), "1"},
     {"EntidadOriginalQueNoEsUnBic",
      [](auto& r) { Modificacion(r, 0, 1).Get_OrgnlDbtrAgt().Get_FinInstnId().Get_Othr().Set_Id("00490001"); },
      {"1108"}, EnAdeudo(0, 1, "<Othr>", "<Id>"), "1"},
