@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kOpcionesSeguras =
-    XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS;
 
 struct tEstadoLectura {
     std::string primerError;
