@@ -8,6 +8,7 @@
 #include "engine/checks/Referencias.h"
 #include "engine/reports/Catalogo.h"
 #include "engine/reports/IndiceLineas.h"
+#include "engine/xml/LecturaXml.h"
 
 struct tContextoEjecucion {
     // Set whenever a finding is recorded.
@@ -19,6 +20,8 @@ struct tContextoEjecucion {
     tCacheCatalogos catalogos;
     tCacheReferencias referencias;
     tCacheIndiceLineas indicesLineas;
+    // The tree the schema validation parsed, for the walk that follows it.
+    tDocumentoConservado documentoConservado;
 };
 
 tContextoEjecucion& Contexto();

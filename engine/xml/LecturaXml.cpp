@@ -1,10 +1,13 @@
 #include "engine/xml/LecturaXml.h"
 
 #include <mutex>
+#include <system_error>
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlIO.h>
+
+#include "engine/entry/ContextoEjecucion.h"
 
 namespace {
 
@@ -89,6 +92,40 @@ tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, st
     xmlFree(const_cast<xmlChar*>(documento->URL));
     documento->URL = nullptr;
     return documento;
+}
+
+namespace {
+
+bool DatosDelFichero(const std::string& fichero, std::uintmax_t& tamano, std::filesystem::file_time_type& modificado)
+{
+    std::error_code ec;
+    tamano = std::filesystem::file_size(fichero, ec);
+    if (!ec) modificado = std::filesystem::last_write_time(fichero, ec);
+    return !ec;
+}
+
+} // namespace
+
+void ConservaDocumento(const std::string& fichero, tDocumentoLibxml documento)
+{
+    tDocumentoConservado& conservado = Contexto().documentoConservado;
+    conservado = {};
+    if (documento && DatosDelFichero(fichero, conservado.tamano, conservado.modificado)) {
+        conservado.fichero = fichero;
+        conservado.documento = std::move(documento);
+    }
+}
+
+tDocumentoLibxml TomaDocumentoConservado(const std::string& fichero)
+{
+    tDocumentoConservado conservado = std::move(Contexto().documentoConservado);
+    Contexto().documentoConservado = {};
+    std::uintmax_t tamano = 0;
+    std::filesystem::file_time_type modificado;
+    if (conservado.fichero != fichero || !DatosDelFichero(fichero, tamano, modificado) ||
+        tamano != conservado.tamano || modificado != conservado.modificado)
+        return nullptr;
+    return std::move(conservado.documento);
 }
 
 std::string TextoDirecto(const xmlNode* elemento)

@@ -3,6 +3,8 @@
 // other file is read through the parser), line numbers exact past 65535.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,24 @@ using tDocumentoLibxml = std::unique_ptr<xmlDoc, tLiberaDocumentoLibxml>;
 // opcionesExtra are added to the safe options (XML_PARSE_COMPACT for a tree
 // that is never changed).
 tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, std::string& error);
+
+// A parsed document kept for the next reader of the same file within one
+// verification, so that the typed view takes the tree the validator has just
+// parsed instead of parsing the file again. The file's size and modification
+// time tell a kept tree from a changed file.
+struct tDocumentoConservado {
+    std::string fichero;
+    std::uintmax_t tamano = 0;
+    std::filesystem::file_time_type modificado;
+    tDocumentoLibxml documento;
+};
+
+// Keeps the document parsed from the file, replacing any kept before.
+void ConservaDocumento(const std::string& fichero, tDocumentoLibxml documento);
+
+// The kept document of that file, unchanged since it was parsed, handed over
+// to the caller; null when there is none (the caller then parses the file).
+tDocumentoLibxml TomaDocumentoConservado(const std::string& fichero);
 
 // The element's own text: its text and CDATA children joined, without the
 // text of its child elements.

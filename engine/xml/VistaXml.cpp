@@ -354,7 +354,8 @@ TXMLNodo NuevoDocumento(const char* espacioNombres)
 
 bool CargaRaiz(const std::string& fichero, const char* espacioNombres, TXMLNodo& raiz, std::string& error)
 {
-    tDocumentoLibxml documento = LeeFicheroXml(fichero, 0, error);
+    tDocumentoLibxml documento = TomaDocumentoConservado(fichero);
+    if (!documento) documento = LeeFicheroXml(fichero, 0, error);
     if (!documento) return false;
     xmlNode* elementoRaiz = xmlDocGetRootElement(documento.get());
     raiz = TXMLNodo(std::make_shared<tDocumentoXml>(std::move(documento), espacioNombres), elementoRaiz);

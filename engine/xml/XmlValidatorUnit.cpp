@@ -171,7 +171,8 @@ bool TXmlValidator::ValidateXml(const std::string& XmlFileName, const std::vecto
                                 tListaCadenas& ListaErrXsD)
 {
     std::string error;
-    // The validated tree is never changed: compact text nodes save memory.
+    // Compact text nodes save memory; the view that takes this tree afterwards
+    // only reads them.
     tDocumentoLibxml documento = LeeFicheroXml(XmlFileName, XML_PARSE_COMPACT, error);
     if (!documento) AnotaFallo(ListaErrXsD, error);
 
@@ -196,7 +197,9 @@ bool TXmlValidator::ValidateXml(const std::string& XmlFileName, const std::vecto
     ProcessParseError2(errores, ListaErrXsD);
     if (resultado < 0 && !GetHaveValidationResult())
         AnotaFallo(ListaErrXsD, "Error interno al validar " + XmlFileName);
-    return resultado == 0 && !GetHaveValidationResult();
+    const bool valido = resultado == 0 && !GetHaveValidationResult();
+    ConservaDocumento(XmlFileName, std::move(documento));
+    return valido;
 }
 
 bool TXmlValidator::GetHaveValidationResult() const

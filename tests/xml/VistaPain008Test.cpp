@@ -498,3 +498,28 @@ TEST_F(VistaPain008, UnFicheroQueNoSeCargaDejaElDocumentoVacio)
 }
 
 } // namespace
+
+namespace {
+
+// The view takes the tree the validation has just parsed, but never one of a
+// file changed since: a verification always walks what is on disk.
+TEST_F(VistaPain008, TomaElArbolValidadoSoloSiElFicheroNoHaCambiado)
+{
+    const std::string xsd = kCarpetaPub + "pain.008.001.02.xsd";
+    const std::string original = Pain008(1, 1);
+    const std::string cambiado = Cambia(original, "MSG-0001", "MSG-0002");
+    for (const bool cambia : {false, true}) {
+        SCOPED_TRACE(cambia ? "cambiado" : "igual");
+        EscribeFichero(Ruta("remesa.xml"), original);
+        TXmlValidator validador;
+        tListaCadenas errores;
+        EXPECT_TRUE(validador.ValidateXml(Ruta("remesa.xml"), xsd, errores));
+        if (cambia) EscribeFichero(Ruta("remesa.xml"), cambiado);
+        IXMLDocumento19 documento = NewDocument();
+        std::string error;
+        ASSERT_TRUE(LoadDocument(Ruta("remesa.xml"), documento, error)) << error;
+        EXPECT_EQ(Cabecera(documento).Get_MsgId(), cambia ? "MSG-0002" : "MSG-0001");
+    }
+}
+
+} // namespace
