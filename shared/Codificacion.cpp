@@ -28,9 +28,24 @@ int ByteDeCodigo1252(char32_t c)
     return -1;
 }
 
-bool EsContinuacion(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 } // namespace
+
+std::size_t NumeroCaracteres(std::string_view texto)
+{
+    std::size_t caracteres = 0;
+    for (const char c : texto) caracteres += !EsContinuacionUtf8(c);
+    return caracteres;
+}
+
+std::size_t BytesDeCaracteres(std::string_view texto, std::size_t caracteres)
+{
+    std::size_t bytes = 0;
+    for (; caracteres > 0 && bytes < texto.size(); --caracteres) {
+        ++bytes;
+        while (bytes < texto.size() && EsContinuacionUtf8(texto[bytes])) ++bytes;
+    }
+    return bytes;
+}
 
 void AnadeUtf8(std::string& destino, char32_t c)
 {
@@ -70,7 +85,7 @@ char32_t LeeUtf8(std::string_view texto, std::size_t& pos)
     }
     for (std::size_t i = 1; i < largo; ++i) {
         const auto b = static_cast<unsigned char>(texto[pos + i]);
-        if (!EsContinuacion(b)) {
+        if (!EsContinuacionUtf8(static_cast<char>(b))) {
             ++pos;
             return 0xFFFD;
         }

@@ -2,6 +2,7 @@
 // (Windows-1252) that most report and payment files use. Never the locale's.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ std::string LimitaACp1252(std::string_view textoUtf8);
 // surrogates become U+FFFD.
 std::string Utf16AUtf8(std::u16string_view texto);
 std::u16string Utf8AUtf16(std::string_view texto);
+
+// A byte that continues a UTF-8 sequence.
+inline bool EsContinuacionUtf8(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Length of a UTF-8 text in characters, as the norms count a field's length.
+std::size_t NumeroCaracteres(std::string_view texto);
+
+// Bytes taken by the first `caracteres` characters (the whole text when it has fewer).
+std::size_t BytesDeCaracteres(std::string_view texto, std::size_t caracteres);
 
 // Appends the UTF-8 encoding of one code point.
 void AnadeUtf8(std::string& destino, char32_t codigo);

@@ -47,17 +47,6 @@ tHallazgo LeeSeveridadYCodigo(std::string_view& linea)
     return hallazgo;
 }
 
-// Byte length of the first n UTF-8 characters of texto, or npos when texto is shorter.
-std::size_t BytesDeCaracteres(std::string_view texto, std::size_t n)
-{
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (pos >= texto.size()) return std::string_view::npos;
-        LeeUtf8(texto, pos);
-    }
-    return pos;
-}
-
 uint64_t NumeroDeFila(const std::string& fila)
 {
     uint64_t valor = 0;
@@ -92,7 +81,7 @@ tHallazgo DevuelveHallazgoPlano(std::string_view linea)
     tHallazgo hallazgo = LeeSeveridadYCodigo(linea);
     // The description has a fixed width, so a ";" inside it is not a separator.
     const std::size_t ancho = BytesDeCaracteres(linea, kAnchoDescripcionPlana);
-    if (ancho != std::string_view::npos && ancho < linea.size() && linea[ancho] == ';') {
+    if (ancho < linea.size() && linea[ancho] == ';') {
         hallazgo.descripcion = SinBlancos(linea.substr(0, ancho));
         linea.remove_prefix(ancho + 1);
     } else {

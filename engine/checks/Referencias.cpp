@@ -66,13 +66,8 @@ tTablaCodigos LeeTablaCodigos(const std::string& fichero)
 {
     tTablaCodigos tabla;
     tabla.legible = RecorreLineas(fichero, [&tabla](std::string_view linea) {
-        // Four characters of Windows-1252 text: cut before a UTF-8 sequence ends.
-        std::size_t bytes = 0;
-        for (int caracteres = 0; caracteres < 4 && bytes < linea.size(); ++caracteres) {
-            ++bytes;
-            while (bytes < linea.size() && (static_cast<unsigned char>(linea[bytes]) & 0xC0) == 0x80) ++bytes;
-        }
-        const auto codigo = RecortaBlancos(linea.substr(0, bytes));
+        // Four characters of Windows-1252 text, never cut inside a UTF-8 sequence.
+        const auto codigo = RecortaBlancos(linea.substr(0, BytesDeCaracteres(linea, 4)));
         if (!codigo.empty()) tabla.codigos.emplace(codigo);
     });
     return tabla;

@@ -2,25 +2,9 @@
 
 #include <algorithm>
 
+#include "shared/Codificacion.h"
+
 namespace {
-
-bool EsContinuacionUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t CuentaCaracteres(std::string_view texto)
-{
-    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) { return !EsContinuacionUtf8(c); }));
-}
-
-// Bytes taken by the first `caracteres` characters (the whole text when it has fewer).
-std::size_t BytesDe(std::string_view texto, std::size_t caracteres)
-{
-    std::size_t bytes = 0;
-    for (; caracteres > 0 && bytes < texto.size(); --caracteres) {
-        ++bytes;
-        while (bytes < texto.size() && EsContinuacionUtf8(texto[bytes])) ++bytes;
-    }
-    return bytes;
-}
 
 std::size_t NoNegativo(int valor) { return valor > 0 ? static_cast<std::size_t>(valor) : 0; }
 
@@ -47,7 +31,7 @@ std::string NormalizaNum64(int64_t Numero, int TamanoFinal)
 
 std::string NormalizaCaracter(std::string_view Cadena, char caracter, int Tamano, bool direccion)
 {
-    const std::size_t longitud = CuentaCaracteres(Cadena);
+    const std::size_t longitud = NumeroCaracteres(Cadena);
     const std::size_t faltan = NoNegativo(Tamano) > longitud ? NoNegativo(Tamano) - longitud : 0;
     const std::string relleno(faltan, caracter);
     return direccion ? std::string(Cadena) + relleno : relleno + std::string(Cadena);
@@ -55,12 +39,12 @@ std::string NormalizaCaracter(std::string_view Cadena, char caracter, int Tamano
 
 std::string NormalizaCadena(std::string_view Cadena, int tam)
 {
-    return NormalizaCaracter(Cadena.substr(0, BytesDe(Cadena, NoNegativo(tam))), ' ', tam, true);
+    return NormalizaCaracter(Cadena.substr(0, BytesDeCaracteres(Cadena, NoNegativo(tam))), ' ', tam, true);
 }
 
 void SustituyeCaracteresNoNumericos(std::string& aCadena, int longitud)
 {
-    const std::size_t fin = BytesDe(aCadena, NoNegativo(longitud));
+    const std::size_t fin = BytesDeCaracteres(aCadena, NoNegativo(longitud));
     std::string resultado;
     resultado.reserve(aCadena.size());
     for (std::size_t i = 0; i < fin; ++i) {
@@ -76,10 +60,10 @@ void SobreEscribeCadena(std::string& Cadena, std::string_view Subcadena, int Ini
 {
     if (Inicio < 1) return;
     const std::size_t antes = NoNegativo(Inicio - 1);
-    const std::size_t caracteres = CuentaCaracteres(Cadena);
+    const std::size_t caracteres = NumeroCaracteres(Cadena);
     if (antes >= caracteres) return;
-    const std::size_t cuantos = std::min({NoNegativo(lon), caracteres - antes, CuentaCaracteres(Subcadena)});
-    const std::size_t desde = BytesDe(Cadena, antes);
-    const std::size_t bytesDestino = BytesDe(std::string_view(Cadena).substr(desde), cuantos);
-    Cadena.replace(desde, bytesDestino, Subcadena.substr(0, BytesDe(Subcadena, cuantos)));
+    const std::size_t cuantos = std::min({NoNegativo(lon), caracteres - antes, NumeroCaracteres(Subcadena)});
+    const std::size_t desde = BytesDeCaracteres(Cadena, antes);
+    const std::size_t bytesDestino = BytesDeCaracteres(std::string_view(Cadena).substr(desde), cuantos);
+    Cadena.replace(desde, bytesDestino, Subcadena.substr(0, BytesDeCaracteres(Subcadena, cuantos)));
 }

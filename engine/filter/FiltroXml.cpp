@@ -8,13 +8,13 @@
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
+#include "shared/Codificacion.h"
 
 namespace {
 
 constexpr std::size_t kTamanoBloque = 250000;
 
 bool EsInicioUtf8Latino(unsigned char b) { return b == 0xC2 || b == 0xC3; }
-bool EsContinuacionUtf8(unsigned char b) { return (b & 0xC0) == 0x80; }
 bool EsSaltoOTabulador(unsigned char b) { return b == '\t' || b == '\n' || b == '\r'; }
 
 class tFiltroXml {
@@ -115,7 +115,7 @@ std::size_t tFiltroXml::FiltraCaracter(const unsigned char* datos, std::size_t d
         Escribe('!');
         return 1;
     }
-    if (EsInicioUtf8Latino(b) && disponibles >= 2 && EsContinuacionUtf8(datos[1]))
+    if (EsInicioUtf8Latino(b) && disponibles >= 2 && EsContinuacionUtf8(static_cast<char>(datos[1])))
         return FiltraUtf8Latino(datos, posicion);
     FiltraAjeno(b, posicion);
     return 1;

@@ -2,27 +2,17 @@
 
 #include <fstream>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/Catalogo.h"
 #include "shared/Codificacion.h"
 
 namespace {
 
-std::string_view RecortaBlancos(std::string_view s)
-{
-    const auto esBlanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && esBlanco(s.front())) s.remove_prefix(1);
-    while (!s.empty() && esBlanco(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 bool EsSeccionErrores(std::string_view linea)
 {
     if (linea.size() < 2 || linea.front() != '[' || linea.back() != ']') return false;
-    std::string nombre(RecortaBlancos(linea.substr(1, linea.size() - 2)));
-    for (char& c : nombre)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return nombre == "ERRORES";
+    return EnMayusculas(RecortaBlancos(linea.substr(1, linea.size() - 2))) == "ERRORES";
 }
 
 const std::string* ValorDe(const std::string& fichero, int32_t codigo)
@@ -93,7 +83,6 @@ std::string convertir_utf8_ansi(std::string_view Source)
 {
     std::string texto;
     texto.reserve(Source.size());
-    const auto esContinuacion = [](unsigned char b) { return (b & 0xC0) == 0x80; };
     for (std::size_t i = 0; i < Source.size(); ++i) {
         const auto b = static_cast<unsigned char>(Source[i]);
         if (b < 0x80) {
@@ -103,10 +92,10 @@ std::string convertir_utf8_ansi(std::string_view Source)
         char32_t valor = b & 0x3F;
         if (valor & 0x20) {
             valor &= 0x1F;
-            if (i + 1 >= Source.size() || !esContinuacion(static_cast<unsigned char>(Source[i + 1]))) break;
+            if (i + 1 >= Source.size() || !EsContinuacionUtf8(Source[i + 1])) break;
             valor = (valor << 6) + (static_cast<unsigned char>(Source[++i]) & 0x3F);
         }
-        if (i + 1 >= Source.size() || !esContinuacion(static_cast<unsigned char>(Source[i + 1]))) break;
+        if (i + 1 >= Source.size() || !EsContinuacionUtf8(Source[i + 1])) break;
         valor = ((valor << 6) + (static_cast<unsigned char>(Source[++i]) & 0x3F)) & 0xFFFF;
         // A lone surrogate cannot be written as UTF-8.
         AnadeUtf8(texto, valor >= 0xD800 && valor <= 0xDFFF ? char32_t{0xFFFD} : valor);

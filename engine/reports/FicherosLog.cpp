@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosTexto.h"
 #include "engine/reports/ListadoAvisos.h"
@@ -84,7 +85,7 @@ bool mueveInformacionAFicheroLogGeneral(const std::string& ficheroLog, const std
     std::unordered_set<std::string> escritas(lineasGenerales.begin(), lineasGenerales.end());
     std::string nuevas;
     for (const auto& linea : lineasParte) {
-        if (Recorta(linea).empty()) continue;
+        if (RecortaBlancos(linea).empty()) continue;
         const tFilaAviso campos = DivideLineaAviso(linea);
         if (campos[4] == "3") continue;
         std::string rehecha = DevuelveLineaFicheroAvisos({campos[0], campos[1], "0", campos[3], campos[4]});

@@ -21,21 +21,6 @@ bool EscribeBytes(const std::string& fichero, std::string_view bytes, std::ios::
 
 } // namespace
 
-std::string_view Recorta(std::string_view texto)
-{
-    const auto esBlanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!texto.empty() && esBlanco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && esBlanco(texto.back())) texto.remove_suffix(1);
-    return texto;
-}
-
-std::string AMayusculas(std::string_view texto)
-{
-    std::string resultado(texto);
-    for (char& c : resultado) c = Mayuscula(c);
-    return resultado;
-}
-
 bool EsIgualSinMayusculas(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), IgualesSinMayusculas);

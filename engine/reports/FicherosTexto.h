@@ -6,11 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Removes every character <= ' ' at both ends, as the platform's Trim does.
-std::string_view Recorta(std::string_view texto);
-
-// Letter case is ignored for ASCII letters only, as the platform's UpperCase.
-std::string AMayusculas(std::string_view texto);
+// Letter case is ignored for ASCII letters only, as the platform's UpperCase
+// (trimming and upper case are in engine/checks/Cadenas.h).
 bool EsIgualSinMayusculas(std::string_view a, std::string_view b);
 bool EmpiezaSinMayusculas(std::string_view texto, std::string_view prefijo);
 bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado);

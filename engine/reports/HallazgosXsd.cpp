@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/reports/FicherosTexto.h"
 #include "engine/reports/LineaError.h"
 
@@ -70,7 +71,7 @@ void SimplificaRutaYNombres(std::string& linea, std::string_view espacioNombres)
 // Cuts one path step "<Tag>[n]" off the front of the text.
 bool CortaPaso(std::string_view& texto, std::string& paso)
 {
-    const std::string_view sinBlancos = Recorta(texto);
+    const std::string_view sinBlancos = RecortaBlancos(texto);
     const std::size_t corchete = sinBlancos.find(">[");
     if (!sinBlancos.starts_with('<') || corchete == std::string_view::npos) return false;
     std::size_t fin = corchete + 2;

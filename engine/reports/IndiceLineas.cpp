@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosTexto.h"
 
@@ -38,7 +39,7 @@ tIndiceLineas::tIndiceLineas(std::string texto) : texto_(std::move(texto))
     ParaCadaLinea(texto_, [&](std::string_view bruta) {
         ++linea;
         inicios_.push_back(static_cast<uint64_t>(bruta.data() - texto_.data()));
-        const std::string_view etiqueta = HastaPrimerCierre(Recorta(bruta));
+        const std::string_view etiqueta = HastaPrimerCierre(RecortaBlancos(bruta));
         if (EsIgualSinMayusculas(etiqueta, kAperturaBloque)) {
             iniciosBloque_.push_back(linea);
             for (auto& clase : transacciones_) clase.primeraDeBloque.push_back(AUint32(clase.lineas.size()));
@@ -54,7 +55,7 @@ std::string_view tIndiceLineas::Linea(uint32_t linea) const
 {
     if (linea == 0 || linea > NumeroLineas()) return {};
     const auto inicio = inicios_[linea - 1];
-    return Recorta(std::string_view(texto_).substr(inicio, inicios_[linea] - inicio));
+    return RecortaBlancos(std::string_view(texto_).substr(inicio, inicios_[linea] - inicio));
 }
 
 tRangoLineas tIndiceLineas::ZonaBloque(int64_t bloque) const

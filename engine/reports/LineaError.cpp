@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosTexto.h"
 #include "engine/reports/IndiceLineas.h"
@@ -52,7 +53,7 @@ tBusquedaLinea PreparaBusqueda(const std::string& EtiquetaZona, const std::strin
     busqueda.transaccion = Numerotransferencia;
     busqueda.apertura = "<" + EtiquetaZona + ">";
     busqueda.cierre = "</" + EtiquetaZona + ">";
-    busqueda.sinValor = Recorta(CadenaABuscar).empty();
+    busqueda.sinValor = RecortaBlancos(CadenaABuscar).empty();
     busqueda.objetivo = busqueda.sinValor ? EtiquetaErrorIni : EtiquetaErrorIni + CadenaABuscar + EtiquetaErrorFin;
     if (busqueda.sinValor) busqueda.autocierre = Autocierre(EtiquetaErrorIni);
     return busqueda;
@@ -64,7 +65,7 @@ std::string ClaveZona(const tBusquedaLinea& busqueda)
 {
     std::string clave;
     AnadeParte(clave, busqueda.nivel);
-    AnadeParte(clave, AMayusculas(busqueda.apertura));
+    AnadeParte(clave, EnMayusculas(busqueda.apertura));
     if (busqueda.nivel == "2" || busqueda.nivel == "3") AnadeParte(clave, std::to_string(busqueda.bloque));
     if (busqueda.nivel == "3") {
         AnadeParte(clave, busqueda.clase == tClaseTransaccion::Adeudo ? "D" : "T");
@@ -77,7 +78,7 @@ std::string ClaveObjetivo(const tBusquedaLinea& busqueda)
 {
     std::string clave;
     AnadeParte(clave, busqueda.sinValor ? "vacio" : "valor");
-    AnadeParte(clave, AMayusculas(busqueda.objetivo));
+    AnadeParte(clave, EnMayusculas(busqueda.objetivo));
     return clave;
 }
 
@@ -145,11 +146,11 @@ struct tPasoRuta {
 tPasoRuta DividePaso(std::string_view paso, int64_t numeroAnterior)
 {
     const auto corchete = paso.find('[');
-    tPasoRuta resultado{std::string(Recorta(paso.substr(0, corchete))), numeroAnterior};
+    tPasoRuta resultado{std::string(RecortaBlancos(paso.substr(0, corchete))), numeroAnterior};
     if (resultado.etiqueta == kImporteOrdenado) resultado.etiqueta = kImporteOrdenadoEnEuros;
     if (corchete == std::string_view::npos) return resultado;
     std::string_view numero = paso.substr(corchete + 1);
-    numero = Recorta(numero.substr(0, numero.find(']')));
+    numero = RecortaBlancos(numero.substr(0, numero.find(']')));
     int64_t valor = 0;
     const auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
     if (!numero.empty() && error == std::errc{} && fin == numero.data() + numero.size()) resultado.numero = valor;

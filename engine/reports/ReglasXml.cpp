@@ -19,13 +19,6 @@ std::string MarcaDeBloque(int64_t bloque) { return std::to_string(bloque + 1); }
 
 } // namespace
 
-std::size_t NumeroCaracteres(std::string_view texto)
-{
-    std::size_t caracteres = 0;
-    for (const char c : texto) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return caracteres;
-}
-
 tPosicionXml PosicionCabecera() { return {tZonaXml::Cabecera, 0, 0, "0"}; }
 
 tPosicionXml PosicionBloque(int64_t bloque) { return {tZonaXml::Bloque, bloque, 0, MarcaDeBloque(bloque)}; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/reports/ListadoAvisos.h"
+#include "shared/Codificacion.h"
 
 // The zone the line lookup searches: the group header, one payment-information
 // block, or one transaction of it.
@@ -39,9 +40,6 @@ struct tLugarXml {
     std::string_view etiqueta;
     std::string_view valor = {};
 };
-
-// Length of a UTF-8 text in characters, as the norms count a field's length.
-std::size_t NumeroCaracteres(std::string_view texto);
 
 // Records the findings of one verification in its findings list.
 class tRegistroHallazgos {

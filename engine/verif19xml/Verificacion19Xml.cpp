@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/reports/FicherosTexto.h"
+#include "engine/checks/Cadenas.h"
 #include "engine/reports/HallazgosXsd.h"
 #include "engine/verif19xml/Recorrido19Xml.h"
 #include "engine/xml/XmlValidatorUnit.h"
@@ -19,7 +19,7 @@ bool VerificaEstructura19(const std::string& afichero, std::vector<std::string>&
         TXmlValidator validador;
         const bool valido = validador.ValidateXml(afichero, dirpub + "pain.008.001.02.xsd", ListaErroresXSD);
         const std::string resultado = validador.GetValidationResult();
-        if (!valido && Recorta(resultado).empty()) ErrorEstructura = true;
+        if (!valido && RecortaBlancos(resultado).empty()) ErrorEstructura = true;
         else alistaErrores.push_back(resultado);
         return valido;
     } catch (const std::exception&) {

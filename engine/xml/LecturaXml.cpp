@@ -7,6 +7,7 @@
 #include <libxml/parserInternals.h>
 #include <libxml/xmlIO.h>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/entry/ContextoEjecucion.h"
 
 namespace {
@@ -24,16 +25,9 @@ tEstadoLectura& Estado(void* contextoParser)
     return *static_cast<tEstadoLectura*>(static_cast<xmlParserCtxt*>(contextoParser)->_private);
 }
 
-std::string SinBlancosFinales(std::string texto)
-{
-    while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r' || texto.back() == ' '))
-        texto.pop_back();
-    return texto;
-}
-
 std::string DescribeError(const xmlError& error)
 {
-    std::string texto = SinBlancosFinales(error.message ? error.message : "error de lectura XML");
+    std::string texto(RecortaBlancos(error.message ? error.message : "error de lectura XML"));
     if (error.line > 0) texto += " (línea " + std::to_string(error.line) + ")";
     return texto;
 }

@@ -7,8 +7,10 @@
 #include <libxml/schemasInternals.h>
 #include <libxml/xmlschemas.h>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/xml/LecturaXml.h"
 #include "engine/xml/RutaNodoXml.h"
+#include "shared/Codificacion.h"
 
 namespace {
 
@@ -20,13 +22,6 @@ void AnotaFallo(tListaCadenas& ListaErrXsD, const std::string& mensaje)
     ListaErrXsD.push_back("ERROR : " + mensaje);
 }
 
-std::string SinBlancosAlrededor(std::string_view texto)
-{
-    const auto inicio = texto.find_first_not_of(" \t\r\n");
-    if (inicio == std::string_view::npos) return {};
-    return std::string(texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1));
-}
-
 // The source text goes before the position marker on the violation line, so
 // it must stay one short line and never carry the marker itself: the
 // findings parser takes the first "fichero:" as the start of the path.
@@ -35,10 +30,10 @@ std::string TextoFuente(const xmlNode* nodo)
     constexpr std::size_t kLargoMaximo = 512;
     while (nodo != nullptr && nodo->type != XML_ELEMENT_NODE) nodo = nodo->parent;
     if (nodo == nullptr) return {};
-    std::string texto = SinBlancosAlrededor(TextoDirecto(nodo));
+    std::string texto = std::string(RecortaBlancos(TextoDirecto(nodo)));
     if (texto.size() > kLargoMaximo) {
         std::size_t corte = kLargoMaximo;
-        while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80) --corte;
+        while (corte > 0 && EsContinuacionUtf8(texto[corte])) --corte;
         texto.resize(corte);
     }
     for (char& c : texto)
@@ -60,7 +55,8 @@ public:
     {
         if (error != nullptr && error->level >= XML_ERR_ERROR)
             static_cast<tErroresRecogidos*>(errores)->errores_.push_back(
-                {static_cast<const xmlNode*>(error->node), SinBlancosAlrededor(error->message ? error->message : "")});
+                {static_cast<const xmlNode*>(error->node),
+                 std::string(RecortaBlancos(error->message ? error->message : ""))});
     }
 
     std::optional<tErrorXsd> next() override
@@ -84,7 +80,7 @@ void AnotaPrimerError(void* destino, xmlError* error)
 {
     auto& texto = *static_cast<std::string*>(destino);
     if (texto.empty() && error != nullptr && error->level >= XML_ERR_ERROR && error->message != nullptr)
-        texto = SinBlancosAlrededor(error->message);
+        texto = RecortaBlancos(error->message);
 }
 
 struct tLiberaEsquema {
