@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/reports/ListadoAvisos.h"
-#include "shared/Codificacion.h"
 
 // The zone the line lookup searches: the group header, one payment-information
 // block, or one transaction of it.
@@ -67,8 +66,6 @@ public:
                        const std::string& marca);
 
     const std::string& dirpub() const { return dirpub_; }
-    const std::string& FicheroXml() const { return FicheroXml_; }
-    tListaAvisos& ListaDeAvisos() { return ListaDeAvisos_; }
 
 private:
     void Anade(const std::string& codigo, const std::string& severidad, const std::string& mensaje,

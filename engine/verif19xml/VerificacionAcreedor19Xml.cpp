@@ -7,6 +7,7 @@
 #include "engine/checks/Referencias.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "shared/Codificacion.h"
 
 namespace {
 

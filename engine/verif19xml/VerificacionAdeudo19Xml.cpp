@@ -8,6 +8,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "shared/Codificacion.h"
 
 namespace {
 

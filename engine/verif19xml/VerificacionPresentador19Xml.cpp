@@ -3,6 +3,7 @@
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "shared/Codificacion.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/ReglasXml.h"
+#include "shared/Codificacion.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
