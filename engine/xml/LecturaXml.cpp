@@ -88,24 +88,24 @@ tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, st
     return documento;
 }
 
-namespace {
-
-bool DatosDelFichero(const std::string& fichero, std::uintmax_t& tamano, std::filesystem::file_time_type& modificado)
+std::optional<tSelloFichero> SelloDeFichero(const std::string& fichero)
 {
     std::error_code ec;
-    tamano = std::filesystem::file_size(fichero, ec);
-    if (!ec) modificado = std::filesystem::last_write_time(fichero, ec);
-    return !ec;
+    tSelloFichero sello;
+    sello.tamano = std::filesystem::file_size(fichero, ec);
+    if (!ec) sello.modificado = std::filesystem::last_write_time(fichero, ec);
+    if (ec) return std::nullopt;
+    return sello;
 }
-
-} // namespace
 
 void ConservaDocumento(const std::string& fichero, tDocumentoLibxml documento)
 {
     tDocumentoConservado& conservado = Contexto().documentoConservado;
     conservado = {};
-    if (documento && DatosDelFichero(fichero, conservado.tamano, conservado.modificado)) {
+    if (!documento) return;
+    if (const std::optional<tSelloFichero> sello = SelloDeFichero(fichero)) {
         conservado.fichero = fichero;
+        conservado.sello = *sello;
         conservado.documento = std::move(documento);
     }
 }
@@ -114,11 +114,7 @@ tDocumentoLibxml TomaDocumentoConservado(const std::string& fichero)
 {
     tDocumentoConservado conservado = std::move(Contexto().documentoConservado);
     Contexto().documentoConservado = {};
-    std::uintmax_t tamano = 0;
-    std::filesystem::file_time_type modificado;
-    if (conservado.fichero != fichero || !DatosDelFichero(fichero, tamano, modificado) ||
-        tamano != conservado.tamano || modificado != conservado.modificado)
-        return nullptr;
+    if (conservado.fichero != fichero || SelloDeFichero(fichero) != conservado.sello) return nullptr;
     return std::move(conservado.documento);
 }
 

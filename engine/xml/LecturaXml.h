@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <libxml/tree.h>
@@ -21,14 +22,24 @@ using tDocumentoLibxml = std::unique_ptr<xmlDoc, tLiberaDocumentoLibxml>;
 // that is never changed).
 tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, std::string& error);
 
-// A parsed document kept for the next reader of the same file within one
-// verification, so that the typed view takes the tree the validator has just
-// parsed instead of parsing the file again. The file's size and modification
-// time tell a kept tree from a changed file.
-struct tDocumentoConservado {
-    std::string fichero;
+// A file's size and modification time: another stamp means that the file
+// changed on disk since it was read.
+struct tSelloFichero {
     std::uintmax_t tamano = 0;
     std::filesystem::file_time_type modificado;
+    bool operator==(const tSelloFichero&) const = default;
+};
+
+// The file's stamp; nothing when the file cannot be examined.
+std::optional<tSelloFichero> SelloDeFichero(const std::string& fichero);
+
+// A parsed document kept for the next reader of the same file within one
+// verification, so that the typed view takes the tree the validator has just
+// parsed instead of parsing the file again. The stamp tells a kept tree from
+// a changed file.
+struct tDocumentoConservado {
+    std::string fichero;
+    tSelloFichero sello;
     tDocumentoLibxml documento;
 };
 

@@ -1,8 +1,6 @@
 #include "engine/xml/XmlValidatorUnit.h"
 
-#include <filesystem>
 #include <map>
-#include <string_view>
 
 #include <libxml/schemasInternals.h>
 #include <libxml/xmlschemas.h>
@@ -94,8 +92,7 @@ struct tLiberaContextoValidacion {
 };
 
 struct tEsquemaCompilado {
-    std::filesystem::file_time_type fecha;
-    std::uintmax_t tamano = 0;
+    tSelloFichero sello;
     // Declared before the schema, which points into it and goes first.
     tDocumentoLibxml documento;
     std::unique_ptr<xmlSchema, tLiberaEsquema> esquema;
@@ -127,18 +124,15 @@ bool CompilaEsquema(const std::string& fichero, tEsquemaCompilado& compilado, st
 xmlSchema* EsquemaCompilado(const std::string& fichero, std::string& error)
 {
     static std::map<std::string, tEsquemaCompilado> cache;
-    std::error_code ec;
-    const auto fecha = std::filesystem::last_write_time(fichero, ec);
-    const auto tamano = ec ? 0 : std::filesystem::file_size(fichero, ec);
-    if (ec) {
+    const std::optional<tSelloFichero> sello = SelloDeFichero(fichero);
+    if (!sello) {
         error = "No se encuentra el esquema " + fichero;
         return nullptr;
     }
     auto enCache = cache.find(fichero);
-    if (enCache != cache.end() && enCache->second.fecha == fecha && enCache->second.tamano == tamano)
-        return enCache->second.esquema.get();
+    if (enCache != cache.end() && enCache->second.sello == *sello) return enCache->second.esquema.get();
 
-    tEsquemaCompilado compilado{fecha, tamano, nullptr, nullptr};
+    tEsquemaCompilado compilado{*sello, nullptr, nullptr};
     if (!CompilaEsquema(fichero, compilado, error)) return nullptr;
     return (cache[fichero] = std::move(compilado)).esquema.get();
 }
