@@ -238,15 +238,17 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
     }
 }
 
-void LeeEntidadDeudor(const IXMLBranchAndFinancialInstitutionIdentification4& agente, tDeudores& d,
-                      tIndicadoresAdeudo19& f)
+// An agent's BIC counts when it is not blank, its other identification when
+// that has child elements; each is taken only when it counts.
+void LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4& agente, std::string& bic, bool& existeBic,
+                std::string& otra, bool& existeOtra)
 {
     const auto entidad = agente.Get_FinInstnId();
-    const std::string bic = entidad.Get_BIC();
-    f.existeBicDeudor = !EsBlanco(bic);
-    if (f.existeBicDeudor) d.bic = bic;
-    f.existeOthrEnDbtrAgt = agente.TieneHijos() && entidad.Existe("Othr") && entidad.Get_Othr().TieneHijos();
-    if (f.existeOthrEnDbtrAgt) d.identifDeudor = entidad.Get_Othr().Get_Id();
+    const std::string leido = entidad.Get_BIC();
+    existeBic = !EsBlanco(leido);
+    if (existeBic) bic = leido;
+    existeOtra = entidad.Existe("Othr") && entidad.Get_Othr().TieneHijos();
+    if (existeOtra) otra = entidad.Get_Othr().Get_Id();
 }
 
 void LeeConcepto(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)
@@ -319,15 +321,8 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
         a.cuenta = pago.Get_CdtrAcct().Get_Id().Get_IBAN();
         a.moneda = pago.Get_CdtrAcct().Get_Ccy();
     }
-    if (pago.Existe("CdtrAgt")) {
-        const auto entidad = pago.Get_CdtrAgt().Get_FinInstnId();
-        const std::string bic = entidad.Get_BIC();
-        f.ExisteBicAcreedor = !EsBlanco(bic);
-        if (f.ExisteBicAcreedor) a.bic = bic;
-        f.ExisteOthrEnCdtrAgt =
-            pago.Get_CdtrAgt().TieneHijos() && entidad.Existe("Othr") && entidad.Get_Othr().TieneHijos();
-        if (f.ExisteOthrEnCdtrAgt) a.identifAcreedor = entidad.Get_Othr().Get_Id();
-    }
+    if (pago.Existe("CdtrAgt"))
+        LeeEntidad(pago.Get_CdtrAgt(), a.bic, f.ExisteBicAcreedor, a.identifAcreedor, f.ExisteOthrEnCdtrAgt);
     f.ExisteBloqueUltimoOrdenanteCabPago = pago.Existe("UltmtCdtr") && pago.Get_UltmtCdtr().TieneHijos();
     if (f.ExisteBloqueUltimoOrdenanteCabPago)
         a.OpcionalesUltimoAcreedor = LeeParte(pago.Get_UltmtCdtr(), {.conNombre = true});
@@ -378,7 +373,8 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
     f.aExisteBloqueUltimoOrdenanteInfPago = t.Existe("UltmtCdtr") && t.Get_UltmtCdtr().TieneHijos();
     if (f.aExisteBloqueUltimoOrdenanteInfPago)
         d.opcionalesUltimoAcreedor = LeeParte(t.Get_UltmtCdtr(), {.conNombre = true});
-    if (t.Existe("DbtrAgt")) LeeEntidadDeudor(t.Get_DbtrAgt(), d, f);
+    if (t.Existe("DbtrAgt"))
+        LeeEntidad(t.Get_DbtrAgt(), d.bic, f.existeBicDeudor, d.identifDeudor, f.existeOthrEnDbtrAgt);
     f.aExisteBloqueDeudorInfPago = t.Existe("Dbtr") && t.Get_Dbtr().TieneHijos();
     if (f.aExisteBloqueDeudorInfPago) LeeDeudor(t.Get_Dbtr(), d, f);
     if (t.Existe("DbtrAcct")) {
