@@ -1,7 +1,6 @@
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/Referencias.h"
@@ -38,7 +37,8 @@ bool IdentificadorPrivadoEnBloque(const tDatosReglaBloque& b)
 
 void CompruebaIdentificadorAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
 {
-    CompruebaReferenciaAcreedor(b.acreedor(), PosicionBloque(b.bloque.NumeroAcreedor), registro);
+    CompruebaReferenciaAcreedor(b.acreedor().identifPrivAcreedor, false, "CdtrSchmeId",
+                                PosicionBloque(b.bloque.NumeroAcreedor), registro);
 }
 
 void CompruebaUltimoAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
@@ -221,16 +221,6 @@ void compruebaValoresPaymentTypeInfo(const tDatosAdeudo19& adeudo, tRegistroHall
     if (!enBloque && enAdeudo) registro.Registra(1221, posicionAdeudo, {"PmtTpInf", "<PmtTpInf>"});
     AplicaReglas(kReglasTipoPago, DevuelveTipoPago(adeudo, registro.dirpub()), registro,
                  enBloque ? posicionBloque : posicionAdeudo);
-}
-
-void CompruebaReferenciaAcreedor(const tAcreedores& acreedor, const tPosicionXml& posicion,
-                                 tRegistroHallazgos& registro)
-{
-    std::vector<std::string> errores;
-    std::vector<std::string> codigos;
-    if (CompruebaRefPresentadorAcreedorXML(acreedor.identifPrivAcreedor, false, registro.dirpub(), errores, codigos))
-        return;
-    registro.RegistraCodigos(codigos, errores, posicion, {"CdtrSchmeId", "<Id>", acreedor.identifPrivAcreedor});
 }
 
 bool CompruebaIdentificacionEntidadyTipoSecuencia(const tAcreedores& acreedor, std::string_view entidadOriginal)

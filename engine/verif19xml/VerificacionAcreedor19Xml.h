@@ -15,12 +15,6 @@ void CompruebaValoresVerifAcreedor19xml(const tDatosBloque19& bloque, tRegistroH
 // transaction, before its own checks.
 void compruebaValoresPaymentTypeInfo(const tDatosAdeudo19& adeudo, tRegistroHallazgos& registro);
 
-// The creditor identifier of the block's record (the block's own, or the
-// transaction's when the block has none): every failure of the identifier
-// check is recorded at `posicion` with the check's own message.
-void CompruebaReferenciaAcreedor(const tAcreedores& acreedor, const tPosicionXml& posicion,
-                                 tRegistroHallazgos& registro);
-
 // False only when the block's sequence type is not "FRST" and the original
 // debtor agent is "SMNDA" (a changed debtor agent needs a first collection).
 bool CompruebaIdentificacionEntidadyTipoSecuencia(const tAcreedores& acreedor, std::string_view entidadOriginal);

@@ -131,9 +131,10 @@ bool IdentificadorPrivadoEnAdeudo(const tDatosReglaAdeudo& d)
            !d.indicadores().ReferenciaAcreedorEnIdentificacionJuridicaDeAdeudo;
 }
 
+// The block's record holds the transaction's identifier when the block has none.
 void CompruebaIdentificadorAcreedor(const tDatosReglaAdeudo& d, tRegistroHallazgos& registro)
 {
-    CompruebaReferenciaAcreedor(d.acreedor(), d.posicion(), registro);
+    CompruebaReferenciaAcreedor(d.acreedor().identifPrivAcreedor, false, "CdtrSchmeId", d.posicion(), registro);
 }
 
 void CompruebaParte(int32_t figura, const tInformacionOrdyBenef& parte, const tDatosReglaAdeudo& d,

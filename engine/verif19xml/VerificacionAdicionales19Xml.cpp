@@ -80,10 +80,7 @@ public:
     // The presenter's identification follows the rules of a creditor identifier.
     void CompruebaIdentificadorPresentador(std::string_view identificador)
     {
-        std::vector<std::string> mensajes;
-        std::vector<std::string> codigos;
-        if (!CompruebaRefPresentadorAcreedorXML(identificador, true, registro_.dirpub(), mensajes, codigos))
-            registro_.RegistraCodigos(codigos, mensajes, posicion_, {elemento_, "<Id>", identificador});
+        CompruebaReferenciaAcreedor(identificador, true, elemento_, posicion_, registro_);
     }
 
 private:
@@ -191,4 +188,13 @@ void CompruebaAdicionales19Sepa(int32_t aBLoque, const tInformacionOrdyBenef& in
         tParte parte(registro, posicion, figura.elemento);
         return CompruebaOtraParte(infAdicional, figura.codigos, parte);
     }
+}
+
+void CompruebaReferenciaAcreedor(std::string_view identificador, bool esPresentador, std::string_view contenedor,
+                                 const tPosicionXml& posicion, tRegistroHallazgos& registro)
+{
+    std::vector<std::string> mensajes;
+    std::vector<std::string> codigos;
+    if (!CompruebaRefPresentadorAcreedorXML(identificador, esPresentador, registro.dirpub(), mensajes, codigos))
+        registro.RegistraCodigos(codigos, mensajes, posicion, {contenedor, "<Id>", identificador});
 }
