@@ -1,13 +1,8 @@
 #include "tests/verif19xml/CasosReglas19.h"
 
-namespace {
+#include "engine/checks/Cadenas.h"
 
-std::string_view SinBlancos(std::string_view linea)
-{
-    while (!linea.empty() && static_cast<unsigned char>(linea.front()) <= ' ') linea.remove_prefix(1);
-    while (!linea.empty() && static_cast<unsigned char>(linea.back()) <= ' ') linea.remove_suffix(1);
-    return linea;
-}
+namespace {
 
 std::vector<std::string_view> Lineas(std::string_view texto)
 {
@@ -15,7 +10,7 @@ std::vector<std::string_view> Lineas(std::string_view texto)
     for (std::size_t inicio = 0; inicio <= texto.size();) {
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string_view::npos) fin = texto.size();
-        lineas.push_back(SinBlancos(texto.substr(inicio, fin - inicio)));
+        lineas.push_back(RecortaBlancos(texto.substr(inicio, fin - inicio)));
         inicio = fin + 1;
     }
     return lineas;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/checks/Importes.h"
 #include "tests/support/Ficheros.h"
 
@@ -191,11 +192,9 @@ std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocur
     for (std::size_t inicio = 0; inicio <= texto.size();) {
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string_view::npos) fin = texto.size();
-        std::string_view actual = texto.substr(inicio, fin - inicio);
-        while (!actual.empty() && static_cast<unsigned char>(actual.back()) <= ' ') actual.remove_suffix(1);
-        while (!actual.empty() && static_cast<unsigned char>(actual.front()) <= ' ') actual.remove_prefix(1);
         ++numero;
-        if (actual == linea && --ocurrencia == 0) return std::to_string(numero);
+        if (RecortaBlancos(texto.substr(inicio, fin - inicio)) == linea && --ocurrencia == 0)
+            return std::to_string(numero);
         inicio = fin + 1;
     }
     return "";
