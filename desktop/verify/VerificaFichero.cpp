@@ -15,14 +15,13 @@ bool EsFicheroDeDatos(const std::string& ruta)
     return tipo == fs::file_type::regular || tipo == fs::file_type::fifo;
 }
 
-std::string ConBarraFinal(const fs::path& carpeta)
-{
-    std::string texto = carpeta.string();
-    if (texto.empty() || texto.back() != '/') texto += '/';
-    return texto;
-}
-
 } // namespace
+
+std::string ConBarraFinal(std::string carpeta)
+{
+    if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
+    return carpeta;
+}
 
 tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos)
 {
@@ -50,7 +49,7 @@ tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVe
     }
 
     const bool correcta = motor({ficheroTrabajo.string(), nombreTrabajo, identificada.norma, ajustes.carpetaPub,
-                                 ConBarraFinal(carpeta.salida), ajustes.tamanoPartix, ajustes.documentosPartix});
+                                 ConBarraFinal(carpeta.salida.string()), ajustes.tamanoPartix, ajustes.documentosPartix});
 
     const bool esXml = identificada.norma.starts_with('U');
     tFicheroHallazgos hallazgos = LeeFicheroHallazgos(BuscaInforme(carpeta, nombreTrabajo, ".txt").string(), esXml);

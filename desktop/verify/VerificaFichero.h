@@ -56,3 +56,6 @@ tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVe
 
 // Verdict given the engine's result and the findings kind of the reports.
 tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos);
+
+// The folder with a trailing "/": the engine appends file names to its folders.
+std::string ConBarraFinal(std::string carpeta);

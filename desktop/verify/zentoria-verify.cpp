@@ -1,7 +1,5 @@
 // zentoria-verify: verifies payment files headless, the way the verification
 // window does, and prints each file's verdict and findings.
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -73,12 +71,6 @@ struct tOpciones {
 struct tErrorDeUso {
     std::string mensaje;
 };
-
-std::string ConBarraFinal(std::string carpeta)
-{
-    if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
-    return carpeta;
-}
 
 // The settings folder "PUB/" beside the running executable.
 std::string DevuelveCarpetaPubPorDefecto()
