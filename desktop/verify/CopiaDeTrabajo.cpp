@@ -4,9 +4,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <cerrno>
 #include <system_error>
 
 #include "desktop/verify/Hallazgos.h"
