@@ -5,16 +5,15 @@
 
 #include "desktop/verify/Hallazgos.h"
 #include "desktop/verify/TextosVerificacion.h"
+#include "shared/Codificacion.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
 
 // Pads UTF-8 text with spaces to a width in characters.
-std::string Ajusta(std::string texto, std::size_t ancho)
+std::string Ajusta(const std::string& texto, std::size_t ancho)
 {
-    std::size_t caracteres = 0;
-    for (unsigned char c : texto) caracteres += (c & 0xC0) != 0x80;
-    return texto + std::string(ancho - caracteres, ' ');
+    return texto + std::string(ancho - NumeroCaracteres(texto), ' ');
 }
 
 // A detailed findings line of the flat norms, as the flat verifiers write it.
