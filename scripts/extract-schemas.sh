@@ -6,6 +6,8 @@ dest=${1:?usage: extract-schemas.sh DESTDIR}
 pkg=tryton-modules-account-payment-sepa
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# apt run as root downloads as its unprivileged "_apt" user, which must be
+# able to write here.
 chmod 777 "$work"
 ( cd "$work" && apt-get download "$pkg" >/dev/null 2>&1 ) || {
   # The package index may be stale on a fresh machine.
