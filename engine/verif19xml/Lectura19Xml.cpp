@@ -34,7 +34,7 @@ tOtraLeida LeeUltimaOtra(const tOtras& otras)
     if (leida.items == 0) return leida;
     const auto otra = otras.Get_Item(leida.items - 1);
     leida.id = otra.Get_Id();
-    leida.conEsquema = otra.Existe("SchmeNm") && otra.Get_SchmeNm().TieneHijos();
+    leida.conEsquema = otra.ExisteConHijos("SchmeNm");
     if (leida.conEsquema) {
         leida.codigo = otra.Get_SchmeNm().Get_Cd();
         leida.propietario = otra.Get_SchmeNm().Get_Prtry();
@@ -60,7 +60,7 @@ void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInfor
 void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte)
 {
     parte.esPersonaFisica = true;
-    parte.existeFechaNacimiento = persona.Existe("DtAndPlcOfBirth") && persona.Get_DtAndPlcOfBirth().TieneHijos();
+    parte.existeFechaNacimiento = persona.ExisteConHijos("DtAndPlcOfBirth");
     if (parte.existeFechaNacimiento) {
         const auto nacimiento = persona.Get_DtAndPlcOfBirth();
         parte.fechaNacimiento = nacimiento.Get_BirthDt();
@@ -83,10 +83,10 @@ tInformacionOrdyBenef LeeParte(const IXMLPartyIdentification32& elemento, tOpcio
     if (opciones.conNombre) parte.nombre = elemento.Get_Nm();
     if (!elemento.Existe("Id")) return parte;
     const auto id = elemento.Get_Id();
-    if (id.Existe("OrgId") && id.Get_OrgId().TieneHijos()) {
+    if (id.ExisteConHijos("OrgId")) {
         LeeOrganizacion(id.Get_OrgId(), parte);
         if (opciones.bicSinOtras && parte.itemsPersonaJuridica == 0) parte.existeBic = true;
-    } else if (id.Existe("PrvtId") && id.Get_PrvtId().TieneHijos()) {
+    } else if (id.ExisteConHijos("PrvtId")) {
         LeePersona(id.Get_PrvtId(), parte);
     }
     return parte;
@@ -130,7 +130,7 @@ void LeeTipoDePago(const IXMLPaymentTypeInformation20& tipo, tRegistro& registro
     registro.CodigoTipopago = tipo.Get_SvcLvl().Get_Cd();
     registro.CodigoLocalTipoPago = tipo.Get_LclInstrm().Get_Cd();
     registro.TipoSecuencia = tipo.Get_SeqTp();
-    existeCategoria = tipo.Existe("CtgyPurp") && tipo.Get_CtgyPurp().TieneHijos();
+    existeCategoria = tipo.ExisteConHijos("CtgyPurp");
     if (existeCategoria) {
         registro.CategoriaProposito = tipo.Get_CtgyPurp().Get_Cd();
         registro.PropietarioProposito = tipo.Get_CtgyPurp().Get_Prtry();
@@ -211,7 +211,7 @@ void LeeMandato(const IXMLDirectDebitTransactionInformation9& t, tDeudores& d, t
         f.ExisteBloqueModificacionDeudor = mandato.Existe("AmdmntInd") && mandato.Get_AmdmntInd().value_or(false);
         LeeMandatoOriginal(mandato, f.ExisteBloqueModificacionDeudor, d.InformacionMandatoOriginal, f);
     }
-    f.ReferenciaAcreedorEnAdeudo = operacion.Existe("CdtrSchmeId") && operacion.Get_CdtrSchmeId().TieneHijos();
+    f.ReferenciaAcreedorEnAdeudo = operacion.ExisteConHijos("CdtrSchmeId");
     f.ReferenciaAcreedorEnIdentificacionJuridicaDeAdeudo =
         f.ReferenciaAcreedorEnAdeudo && IdentificadoComoOrganizacion(operacion.Get_CdtrSchmeId());
 }
@@ -247,7 +247,7 @@ void LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4& agente, 
     const std::string leido = entidad.Get_BIC();
     existeBic = !EsBlanco(leido);
     if (existeBic) bic = leido;
-    existeOtra = entidad.Existe("Othr") && entidad.Get_Othr().TieneHijos();
+    existeOtra = entidad.ExisteConHijos("Othr");
     if (existeOtra) otra = entidad.Get_Othr().Get_Id();
 }
 
@@ -285,7 +285,7 @@ void LeeCabecera(const IXMLCustomerDirectDebitInitiationV02& inicio, tPresentado
     presentador.documentos = cabecera.Get_NbOfTxs();
     presentador.importes = cabecera.Get_CtrlSum();
     indicadores.es_FSDD = presentador.IdentifMensaje.starts_with("FSDD");
-    indicadores.ExisteBloquePresentador = cabecera.Existe("InitgPty") && cabecera.Get_InitgPty().TieneHijos();
+    indicadores.ExisteBloquePresentador = cabecera.ExisteConHijos("InitgPty");
     if (indicadores.ExisteBloquePresentador) {
         presentador.nombrePresentador = cabecera.Get_InitgPty().Get_Nm();
         presentador.OpcionalesPresentador = LeeParte(cabecera.Get_InitgPty(), {});
@@ -302,7 +302,7 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
     a.documentos = pago.Get_NbOfTxs();
     a.importes = pago.Get_CtrlSum();
 
-    f.existePmtTpInfEnPmtInf = pago.Existe("PmtTpInf") && pago.Get_PmtTpInf().TieneHijos();
+    f.existePmtTpInfEnPmtInf = pago.ExisteConHijos("PmtTpInf");
     if (f.existePmtTpInfEnPmtInf) LeeTipoDePago(pago.Get_PmtTpInf(), a, f.ExisteCategoriaPropositoOrd);
     a.fechaCobro = pago.Get_ReqdColltnDt();
 
@@ -323,7 +323,7 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
     }
     if (pago.Existe("CdtrAgt"))
         LeeEntidad(pago.Get_CdtrAgt(), a.bic, f.ExisteBicAcreedor, a.identifAcreedor, f.ExisteOthrEnCdtrAgt);
-    f.ExisteBloqueUltimoOrdenanteCabPago = pago.Existe("UltmtCdtr") && pago.Get_UltmtCdtr().TieneHijos();
+    f.ExisteBloqueUltimoOrdenanteCabPago = pago.ExisteConHijos("UltmtCdtr");
     if (f.ExisteBloqueUltimoOrdenanteCabPago)
         a.OpcionalesUltimoAcreedor = LeeParte(pago.Get_UltmtCdtr(), {.conNombre = true});
 
@@ -335,11 +335,10 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
         if (primera.Existe("ChrgBr") && primera.Get_ChrgBr() == "SLEV") a.gastos = "SLEV";
     }
 
-    f.ReferenciaAcreedorEnCabeceraAcreedor = pago.Existe("CdtrSchmeId") && pago.Get_CdtrSchmeId().TieneHijos();
+    f.ReferenciaAcreedorEnCabeceraAcreedor = pago.ExisteConHijos("CdtrSchmeId");
     if (f.ReferenciaAcreedorEnCabeceraAcreedor) {
         const auto esquema = pago.Get_CdtrSchmeId();
-        f.ReferenciaAcreedorEnIdentificacionJuridica =
-            esquema.Existe("Id") && esquema.Get_Id().Existe("OrgId") && esquema.Get_Id().Get_OrgId().TieneHijos();
+        f.ReferenciaAcreedorEnIdentificacionJuridica = esquema.Existe("Id") && esquema.Get_Id().ExisteConHijos("OrgId");
         const tIdentificadorAcreedor identificador = LeeIdentificadorAcreedor(esquema);
         a.identifPrivAcreedor = identificador.id;
         a.identifPrivPropAcreedor = identificador.propietario;
@@ -362,7 +361,7 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
         d.identifInstrucion = t.Get_PmtId().Get_InstrId();
         d.identifExtremoAExtremo = t.Get_PmtId().Get_EndToEndId();
     }
-    f.existePmtTpInfEnDrctDbtTxInf = t.Existe("PmtTpInf") && t.Get_PmtTpInf().TieneHijos();
+    f.existePmtTpInfEnDrctDbtTxInf = t.ExisteConHijos("PmtTpInf");
     if (f.existePmtTpInfEnDrctDbtTxInf) LeeTipoDePago(t.Get_PmtTpInf(), d, f.existeCategoriaPropositoAdeudo);
     if (t.Existe("InstdAmt")) {
         d.importe = t.Get_InstdAmt().Get_Text();
@@ -370,22 +369,22 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
     }
     LeeMandato(t, d, f);
 
-    f.aExisteBloqueUltimoOrdenanteInfPago = t.Existe("UltmtCdtr") && t.Get_UltmtCdtr().TieneHijos();
+    f.aExisteBloqueUltimoOrdenanteInfPago = t.ExisteConHijos("UltmtCdtr");
     if (f.aExisteBloqueUltimoOrdenanteInfPago)
         d.opcionalesUltimoAcreedor = LeeParte(t.Get_UltmtCdtr(), {.conNombre = true});
     if (t.Existe("DbtrAgt"))
         LeeEntidad(t.Get_DbtrAgt(), d.bic, f.existeBicDeudor, d.identifDeudor, f.existeOthrEnDbtrAgt);
-    f.aExisteBloqueDeudorInfPago = t.Existe("Dbtr") && t.Get_Dbtr().TieneHijos();
+    f.aExisteBloqueDeudorInfPago = t.ExisteConHijos("Dbtr");
     if (f.aExisteBloqueDeudorInfPago) LeeDeudor(t.Get_Dbtr(), d, f);
     if (t.Existe("DbtrAcct")) {
         const auto cuenta = t.Get_DbtrAcct().Get_Id();
         d.cuenta = cuenta.Get_IBAN();
         if (EsBlanco(d.cuenta) && cuenta.Existe("Othr")) d.cuenta = cuenta.Get_Othr().Get_Id();
     }
-    f.aExisteBloqueUltimoDeudorInfPago = t.Existe("UltmtDbtr") && t.Get_UltmtDbtr().TieneHijos();
+    f.aExisteBloqueUltimoDeudorInfPago = t.ExisteConHijos("UltmtDbtr");
     if (f.aExisteBloqueUltimoDeudorInfPago)
         d.OpcionalesUltimoDeudor = LeeParte(t.Get_UltmtDbtr(), {.conNombre = true, .bicSinOtras = true});
-    f.ExistePropositoAdeudo = t.Existe("Purp") && t.Get_Purp().TieneHijos();
+    f.ExistePropositoAdeudo = t.ExisteConHijos("Purp");
     if (f.ExistePropositoAdeudo) {
         d.proposito = t.Get_Purp().Get_Cd();
         d.propositoPrtry = t.Get_Purp().Get_Prtry();

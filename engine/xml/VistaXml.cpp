@@ -228,11 +228,22 @@ bool TXMLNodo::ContieneEtiqueta(std::string_view nombre) const
            });
 }
 
+const xmlNode* TXMLNodo::PrimerHijoLlamado(std::string_view hijo) const
+{
+    return nodo_ != nullptr ? PrimerHijo(nodo_, hijo, documento_->EspacioNombres()) : nullptr;
+}
+
 tPresencia TXMLNodo::Presencia(std::string_view hijo) const
 {
-    const xmlNode* encontrado = nodo_ != nullptr ? PrimerHijo(nodo_, hijo, documento_->EspacioNombres()) : nullptr;
+    const xmlNode* encontrado = PrimerHijoLlamado(hijo);
     if (encontrado == nullptr) return tPresencia::Ausente;
     return EstaVacioElemento(encontrado) ? tPresencia::Vacio : tPresencia::ConContenido;
+}
+
+bool TXMLNodo::ExisteConHijos(std::string_view hijo) const
+{
+    const xmlNode* encontrado = PrimerHijoLlamado(hijo);
+    return encontrado != nullptr && TieneElementos(encontrado);
 }
 
 xmlNode* TXMLNodo::HijoOCreado(std::span<const tHijo> hijos, int indice) const

@@ -93,6 +93,8 @@ public:
     // The first child of that name: absent, empty, or with text or children.
     tPresencia Presencia(std::string_view hijo) const;
     bool Existe(std::string_view hijo) const { return Presencia(hijo) != tPresencia::Ausente; }
+    // The first child of that name is there and has child elements.
+    bool ExisteConHijos(std::string_view hijo) const;
 
     // The same node seen as another typed view.
     template <class T>
@@ -126,6 +128,8 @@ protected:
 
 private:
     friend class TXMLListaNodosBase;
+    // The first child of that name, or null; never creates it.
+    const xmlNode* PrimerHijoLlamado(std::string_view hijo) const;
     xmlNode* HijoOCreado(std::span<const tHijo> hijos, int indice) const;
 
     std::shared_ptr<tDocumentoXml> documento_;

@@ -416,16 +416,19 @@ TEST_F(VistaPain008, LosHechosDePresenciaNoCreanNada)
     const struct {
         const char* hijo;
         tPresencia presencia;
+        bool conHijos;
     } casos[] = {
-        {"Purp", tPresencia::Ausente},
-        {"InstrForCdtrAgt", tPresencia::Vacio}, // blanks only
-        {"Dbtr", tPresencia::ConContenido},
-        {"RmtInf", tPresencia::ConContenido},
+        {"Purp", tPresencia::Ausente, false},
+        {"InstrForCdtrAgt", tPresencia::Vacio, false}, // blanks only
+        {"Dbtr", tPresencia::ConContenido, true},
+        {"RmtInf", tPresencia::ConContenido, true},
+        {"InstdAmt", tPresencia::ConContenido, false}, // a value, no child elements
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.hijo);
         EXPECT_EQ(adeudo.Presencia(caso.hijo), caso.presencia);
         EXPECT_EQ(adeudo.Existe(caso.hijo), caso.presencia != tPresencia::Ausente);
+        EXPECT_EQ(adeudo.ExisteConHijos(caso.hijo), caso.conHijos);
     }
     EXPECT_EQ(adeudo.Presencia("Purp"), tPresencia::Ausente);
     EXPECT_TRUE(adeudo.ContieneEtiqueta("Ustrd"));
