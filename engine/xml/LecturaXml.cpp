@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include <libxml/parser.h>
-#include <libxml/parserInternals.h>
 #include <libxml/xmlIO.h>
 
 #include "engine/checks/Cadenas.h"
