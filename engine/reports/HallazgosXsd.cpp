@@ -75,7 +75,7 @@ bool CortaPaso(std::string_view& texto, std::string& paso)
     const std::size_t corchete = sinBlancos.find(">[");
     if (!sinBlancos.starts_with('<') || corchete == std::string_view::npos) return false;
     std::size_t fin = corchete + 2;
-    while (fin < sinBlancos.size() && sinBlancos[fin] >= '0' && sinBlancos[fin] <= '9') ++fin;
+    while (fin < sinBlancos.size() && EsDigito(sinBlancos[fin])) ++fin;
     if (fin == corchete + 2 || fin == sinBlancos.size() || sinBlancos[fin] != ']') return false;
     paso = std::string(sinBlancos.substr(0, fin + 1));
     texto = sinBlancos.substr(fin + 1);
