@@ -1,6 +1,8 @@
 #include "engine/flat/LectorLineas.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,9 +31,27 @@ bool tLectorLineas::Rellena()
         if (leidos < 0 && errno == EINTR) continue;
         if (leidos < 0) fallo_ = true;
         pos_ = 0;
+        proximoLf_ = proximoCr_ = kSinBuscar;
         fin_ = leidos > 0 ? static_cast<std::size_t>(leidos) : 0;
         return fin_ > 0;
     }
+}
+
+std::size_t tLectorLineas::Proximo(char byte, std::size_t& hallado)
+{
+    if (hallado == kSinBuscar || hallado < pos_) {
+        const char* inicio = bufer_.data();
+        const auto* encontrado = static_cast<const char*>(std::memchr(inicio + pos_, byte, fin_ - pos_));
+        hallado = encontrado == nullptr ? fin_ : static_cast<std::size_t>(encontrado - inicio);
+    }
+    return hallado;
+}
+
+std::string_view tLectorLineas::HastaFinDeLinea()
+{
+    const std::size_t inicio = pos_;
+    pos_ = std::min(Proximo('\n', proximoLf_), Proximo('\r', proximoCr_));
+    return {bufer_.data() + inicio, pos_ - inicio};
 }
 
 tLectorLineas::tLectura tLectorLineas::Siguiente()
@@ -54,11 +74,9 @@ tLectorLineas::tLectura tLectorLineas::Siguiente()
             }
         }
         hayAlgo = true;
-        const std::size_t inicio = pos_;
-        while (pos_ < fin_ && bufer_[pos_] != '\n' && bufer_[pos_] != '\r') ++pos_;
-        const std::string_view trozo(bufer_.data() + inicio, pos_ - inicio);
+        const std::string_view trozo = HastaFinDeLinea();
         if (linea_.size() < kBytesGuardados) linea_.append(trozo.substr(0, kBytesGuardados - linea_.size()));
-        if (blanca_) blanca_ = EsBlanco(trozo);
+        if (blanca_) blanca_ = TodosCumplen(trozo, EsBlancoCaracter);
         longitud_ += trozo.size();
         if (pos_ < fin_) {
             crPendiente_ = bufer_[pos_] == '\r';

@@ -32,11 +32,22 @@ public:
 
 private:
     bool Rellena();
+    // The bytes from pos_ up to the next CR or LF, or to the buffer's end;
+    // pos_ moves there.
+    std::string_view HastaFinDeLinea();
+    // Where the next `byte` lies at or after pos_ (fin_ when none). The answer
+    // is kept in `hallado` until pos_ passes it, so each kind of line end is
+    // searched once over the buffer, also in a file that never uses it.
+    std::size_t Proximo(char byte, std::size_t& hallado);
+
+    static constexpr std::size_t kSinBuscar = std::string_view::npos;
 
     int fd_ = -1;
     std::string bufer_;
     std::size_t pos_ = 0;
     std::size_t fin_ = 0;
+    std::size_t proximoLf_ = kSinBuscar;
+    std::size_t proximoCr_ = kSinBuscar;
     bool fallo_ = false;
     bool crPendiente_ = false;
     std::string linea_;

@@ -47,6 +47,8 @@ TEST_F(LectorLineas, FinesDeLinea)
         {"a\rb\r", {{"a", 1, false}, {"b", 1, false}}},
         {"\r\n\r\n", {{"", 0, true}, {"", 0, true}}},
         {"a\r\r\nb", {{"a", 1, false}, {"", 0, true}, {"b", 1, false}}},
+        // Every kind of line end in one file, each found where it lies.
+        {"a\nbb\rc\r\nd\ne", {{"a", 1, false}, {"bb", 2, false}, {"c", 1, false}, {"d", 1, false}, {"e", 1, false}}},
         {" \t\x01 \nx", {{" \t\x01 ", 4, true}, {"x", 1, false}}},
         {std::string("a\0b\n", 4), {{std::string("a\0b", 3), 3, false}}},
     };
