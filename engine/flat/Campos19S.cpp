@@ -166,7 +166,7 @@ bool SinDato(std::string_view valor) { return valor.empty() || valor == "NOTPROV
 void CompruebaCuentaYBicDeudor(const tAdeudo& r, const tEstado19S& e, tAnotador& a)
 {
     const bool hayBic = !SinDato(r.BicDeudor);
-    if (RecortaIzquierda(r.CuentaDeudor) == "NOTPROVIDED" || EsBlanco(r.CuentaDeudor)) {
+    if (SinDato(RecortaBlancos(r.CuentaDeudor))) {
         if (hayBic && !(compruebaBICsegunNorma(r.BicDeudor) && Trozo(r.BicDeudor, 5, 2) == "ES")) a.Anota(567, 108);
         return;
     }

@@ -15,12 +15,6 @@ inline constexpr std::size_t kLongitudRegistro = 600;
 
 // Trimming as the platform did it: blanks are spaces and control bytes
 // (EsBlancoCaracter, RecortaBlancos and EsBlanco come with the shared checks).
-inline std::string_view RecortaIzquierda(std::string_view texto)
-{
-    while (!texto.empty() && EsBlancoCaracter(texto.front())) texto.remove_prefix(1);
-    return texto;
-}
-
 inline std::string_view RecortaDerecha(std::string_view texto)
 {
     while (!texto.empty() && EsBlancoCaracter(texto.back())) texto.remove_suffix(1);
