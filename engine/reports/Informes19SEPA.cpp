@@ -24,20 +24,19 @@ bool EsNormaAdeudo(std::string_view norma)
     return std::find(kNormasAdeudo.begin(), kNormasAdeudo.end(), norma) != kNormasAdeudo.end();
 }
 
-// A text as the 8-bit line will hold it: one character each, "?" for those
-// the code page lacks, so the columns stay where they are.
-std::string EnPaginaDeCodigos(std::string_view texto) { return LimitaACp1252(texto); }
+// Every text goes through LimitaACp1252 before it is cut or padded: a
+// character the 8-bit files lack becomes one "?", so the columns stay put.
 
 // Text fields: padded with spaces or cut.
 void EscribeTexto(std::string& linea, std::string_view texto, std::size_t ancho, std::size_t posicion)
 {
-    escribeEnArray(linea, NormalizaCadena(EnPaginaDeCodigos(texto), static_cast<int>(ancho)), ancho, posicion);
+    escribeEnArray(linea, NormalizaCadena(LimitaACp1252(texto), static_cast<int>(ancho)), ancho, posicion);
 }
 
 // Fields read as digits (branch, dates): every other character becomes "0".
 void EscribeDigitos(std::string& linea, std::string_view texto, std::size_t ancho, std::size_t posicion)
 {
-    std::string valor = NormalizaCadena(EnPaginaDeCodigos(texto), static_cast<int>(ancho));
+    std::string valor = NormalizaCadena(LimitaACp1252(texto), static_cast<int>(ancho));
     SustituyeCaracteresNoNumericos(valor, static_cast<int>(ancho));
     escribeEnArray(linea, valor, ancho, posicion);
 }
@@ -47,7 +46,7 @@ void EscribeDigitos(std::string& linea, std::string_view texto, std::size_t anch
 void EscribeCuenta(std::string& linea, std::string_view cuenta, int digitos, bool esIban, std::size_t posicion)
 {
     const int ancho = esIban ? digitos + 2 : digitos;
-    const std::string valor = NormalizaCadena(EnPaginaDeCodigos(cuenta), ancho);
+    const std::string valor = NormalizaCadena(LimitaACp1252(cuenta), ancho);
     const std::string normalizada = CompruebaFormatoCuentasDat(valor, digitos, esIban);
     escribeEnArray(linea, normalizada, static_cast<std::size_t>(ancho), posicion);
 }
@@ -94,7 +93,7 @@ void EscribeCabecera(std::string& linea, const tRegCedentes& cabeza, const std::
                      const std::string& NumFichero)
 {
     EscribeTexto(linea, cabeza.OrigenZedoziv, 12, 21);
-    escribeEnArray(linea, EnPaginaDeCodigos(NumFichero), 8, 34);
+    escribeEnArray(linea, LimitaACp1252(NumFichero), 8, 34);
     if (EsNormaAdeudo(Norma)) {
         EscribeTexto(linea, cabeza.Nombre, 40, 43);
         EscribeTexto(linea, cabeza.Nif, 15, 84);
@@ -127,7 +126,7 @@ void AnadeLineaDetalle(std::string& contenido, char tipo, const tRegErrores& ent
     linea += ';';
     linea += NormalizaLongInt(entrada.codigo, 3);
     linea += ';';
-    linea += NormalizaCadena(EnPaginaDeCodigos(Errores19SEPA::devuelveError(ficheroError, entrada.codigo)), 200);
+    linea += NormalizaCadena(LimitaACp1252(Errores19SEPA::devuelveError(ficheroError, entrada.codigo)), 200);
     linea += ';';
     linea += NormalizaCadena(NormalizaNum64(entrada.reg, 0), 10);
     linea += ';';
@@ -135,11 +134,11 @@ void AnadeLineaDetalle(std::string& contenido, char tipo, const tRegErrores& ent
     linea += ';';
     linea += nif;
     linea += ';';
-    linea += EnPaginaDeCodigos(entrada.CCC_Librado);
+    linea += LimitaACp1252(entrada.CCC_Librado);
     linea += ';';
-    linea += EnPaginaDeCodigos(entrada.Nombre_Librado);
+    linea += LimitaACp1252(entrada.Nombre_Librado);
     linea += ';';
-    linea += EnPaginaDeCodigos(entrada.Ref_Librado);
+    linea += LimitaACp1252(entrada.Ref_Librado);
     linea += "\r\n";
     contenido += linea;
 }
@@ -158,7 +157,7 @@ bool InformeDetalladoCSV(const std::string& NFInf, const tListaCedentes& ListaOr
     if (ListaOrd.empty()) return true;
     std::string contenido;
     for (const tRegCedentes& nodo : ListaOrd) {
-        const std::string nif = NormalizaCaracter(EnPaginaDeCodigos(nodo.Nif), ' ', 16, true);
+        const std::string nif = NormalizaCaracter(LimitaACp1252(nodo.Nif), ' ', 16, true);
         for (const tRegErrores& aviso : nodo.ListaAviso) AnadeLineaDetalle(contenido, 'A', aviso, nif, ficheroError);
         for (const tRegErrores& error : nodo.ListaErr) AnadeLineaDetalle(contenido, 'E', error, nif, ficheroError);
     }
