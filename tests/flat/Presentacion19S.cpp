@@ -1,7 +1,6 @@
 #include "tests/flat/Presentacion19S.h"
 
 #include <array>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/checks/Fechas.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/flat/verif19S.h"
 #include "tests/flat/Verificacion19S.h"
 
