@@ -211,11 +211,6 @@ int TXMLNodo::NumeroHijos() const
     return hijos;
 }
 
-bool TXMLNodo::EstaVacio() const
-{
-    return nodo_ == nullptr || EstaVacioElemento(nodo_);
-}
-
 bool TXMLNodo::SinValores() const
 {
     return nodo_ == nullptr || (!TieneValorPropio(nodo_) && !AlgunDescendiente(nodo_, TieneValorPropio));

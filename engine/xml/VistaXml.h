@@ -83,8 +83,6 @@ public:
     // Child elements of this node.
     int NumeroHijos() const;
     bool TieneHijos() const { return NumeroHijos() > 0; }
-    // No child elements and no text but blanks.
-    bool EstaVacio() const;
     // Nothing below carries a value: no text but blanks and no attribute, at
     // any depth (an absent element, or one made only of empty elements).
     bool SinValores() const;
