@@ -39,11 +39,12 @@ inline std::string_view RecortaBlancos(std::string_view texto)
 inline bool EsBlanco(std::string_view texto) { return RecortaBlancos(texto).empty(); }
 
 // ASCII upper case; other bytes (UTF-8 sequences included) are kept.
+inline char AMayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 inline std::string EnMayusculas(std::string_view texto)
 {
     std::string resultado(texto);
-    for (char& c : resultado)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : resultado) c = AMayuscula(c);
     return resultado;
 }
 

@@ -49,8 +49,6 @@ struct tRestoModulo97 {
     int Resto() const { return static_cast<int>(acumulado % 97); }
 };
 
-char AMayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::size_t PosicionDeIban(std::string_view texto)
 {
     for (std::size_t i = 0; i + 4 <= texto.size(); ++i)

@@ -6,11 +6,11 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/checks/Cadenas.h"
+
 namespace {
 
-char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool IgualesSinMayusculas(char a, char b) { return Mayuscula(a) == Mayuscula(b); }
+bool IgualesSinMayusculas(char a, char b) { return AMayuscula(a) == AMayuscula(b); }
 
 bool EscribeBytes(const std::string& fichero, std::string_view bytes, std::ios::openmode modo)
 {
