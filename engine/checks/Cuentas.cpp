@@ -1,6 +1,7 @@
 #include "engine/checks/Cuentas.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/Referencias.h"
@@ -9,11 +10,10 @@ namespace {
 
 // One CCC check digit: digits at 1-based positions desde.. weighted by pesos.
 // '?' when one of them is not a digit.
-template <std::size_t N>
-char DigitoDeControl(std::string_view CCC, std::size_t desde, const int (&pesos)[N])
+char DigitoDeControl(std::string_view CCC, std::size_t desde, std::span<const int> pesos)
 {
     int suma = 0;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < pesos.size(); ++i) {
         const char c = CaracterEn(CCC, desde + i);
         if (!EsDigito(c)) return '?';
         suma += (c - '0') * pesos[i];
@@ -24,12 +24,6 @@ char DigitoDeControl(std::string_view CCC, std::size_t desde, const int (&pesos)
     const int valor = 11 - resto;
     return valor == 10 ? '1' : static_cast<char>('0' + valor);
 }
-
-// The entity and office are weighted as if preceded by two zeros.
-constexpr int kPesosEntidadOficina[] = {TablaPesos[2], TablaPesos[3], TablaPesos[4], TablaPesos[5],
-                                        TablaPesos[6], TablaPesos[7], TablaPesos[8], TablaPesos[9]};
-constexpr int kPesosCuenta[] = {TablaPesos[0], TablaPesos[1], TablaPesos[2], TablaPesos[3], TablaPesos[4],
-                                TablaPesos[5], TablaPesos[6], TablaPesos[7], TablaPesos[8], TablaPesos[9]};
 
 // Remainder modulo 97 of a text read character by character: a digit counts
 // as itself, a capital letter as its two-figure value. The accumulator is
@@ -62,8 +56,9 @@ std::size_t PosicionDeIban(std::string_view texto)
 
 std::string DevuelveDigitosDeControl(std::string_view CCC)
 {
-    const char primero = DigitoDeControl(CCC, 1, kPesosEntidadOficina);
-    const char segundo = DigitoDeControl(CCC, 11, kPesosCuenta);
+    // The entity and office are weighted as if preceded by two zeros.
+    const char primero = DigitoDeControl(CCC, 1, std::span(TablaPesos).subspan(2));
+    const char segundo = DigitoDeControl(CCC, 11, TablaPesos);
     if (primero == '?' || segundo == '?') return "??";
     return {primero, segundo};
 }
