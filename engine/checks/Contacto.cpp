@@ -1,7 +1,5 @@
 #include "engine/checks/Contacto.h"
 
-#include <algorithm>
-
 #include "engine/checks/Cadenas.h"
 
 namespace {

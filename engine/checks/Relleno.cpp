@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/checks/Cadenas.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -49,8 +50,7 @@ void SustituyeCaracteresNoNumericos(std::string& aCadena, int longitud)
     resultado.reserve(aCadena.size());
     for (std::size_t i = 0; i < fin; ++i) {
         if (EsContinuacionUtf8(aCadena[i])) continue;
-        const char c = aCadena[i];
-        resultado += c >= '0' && c <= '9' ? c : '0';
+        resultado += EsDigito(aCadena[i]) ? aCadena[i] : '0';
     }
     resultado.append(aCadena, fin);
     aCadena = std::move(resultado);
