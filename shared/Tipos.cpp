@@ -1,5 +1,6 @@
 #include "shared/Tipos.h"
 
+#include <optional>
 
 const std::array<std::string_view, kNumeroPaises> gPaises = {
     "AF", "FI", "AL", "DZ", "AS", "AD", "AO", "AI", "AQ", "AG", "AR", "AM", "AW", "AU", "AT", "AZ",
@@ -38,27 +39,49 @@ const std::array<std::string_view, kNumeroPaises> gPaisesSepa = {
 
 namespace {
 
-// SEPA flag of the first table entry of each two-letter code, built once so
-// that a check made per transaction does not scan the table.
-std::array<bool, 26 * 26> CalculaSepaPorCodigo()
+constexpr std::size_t kCodigosPosibles = 26 * 26;
+
+bool EsMayuscula(char c) { return c >= 'A' && c <= 'Z'; }
+
+// A two-capital code's cell in a 26 x 26 grid; none for any other text.
+std::optional<std::size_t> CeldaDeCodigo(std::string_view iso)
 {
-    std::array<bool, 26 * 26> sepa{};
-    std::array<bool, 26 * 26> visto{};
-    for (std::size_t i = 0; i < gPaises.size(); ++i) {
-        const std::size_t indice = static_cast<std::size_t>(gPaises[i][0] - 'A') * 26 + static_cast<std::size_t>(gPaises[i][1] - 'A');
-        if (visto[indice]) continue;
-        visto[indice] = true;
-        sepa[indice] = gPaisesSepa[i] == "1";
-    }
-    return sepa;
+    if (iso.size() != 2 || !EsMayuscula(iso[0]) || !EsMayuscula(iso[1])) return std::nullopt;
+    return static_cast<std::size_t>(iso[0] - 'A') * 26 + static_cast<std::size_t>(iso[1] - 'A');
+}
+
+// Which codes the table holds, with the SEPA flag of each code's first
+// entry, built once so that a check made per transaction does not scan it.
+struct tPaisesPorCodigo {
+    std::array<bool, kCodigosPosibles> presente{};
+    std::array<bool, kCodigosPosibles> sepa{};
+};
+
+const tPaisesPorCodigo& PaisesPorCodigo()
+{
+    static const tPaisesPorCodigo tabla = [] {
+        tPaisesPorCodigo porCodigo;
+        for (std::size_t i = 0; i < gPaises.size(); ++i) {
+            const std::size_t celda = *CeldaDeCodigo(gPaises[i]);
+            if (porCodigo.presente[celda]) continue;
+            porCodigo.presente[celda] = true;
+            porCodigo.sepa[celda] = gPaisesSepa[i] == "1";
+        }
+        return porCodigo;
+    }();
+    return tabla;
 }
 
 } // namespace
 
+bool EsPaisDeLaTabla(std::string_view iso)
+{
+    const auto celda = CeldaDeCodigo(iso);
+    return celda && PaisesPorCodigo().presente[*celda];
+}
+
 bool EsSepa(std::string_view iso)
 {
-    static const std::array<bool, 26 * 26> sepaPorCodigo = CalculaSepaPorCodigo();
-    const auto esMayuscula = [](char c) { return c >= 'A' && c <= 'Z'; };
-    if (iso.size() != 2 || !esMayuscula(iso[0]) || !esMayuscula(iso[1])) return false;
-    return sepaPorCodigo[static_cast<std::size_t>(iso[0] - 'A') * 26 + static_cast<std::size_t>(iso[1] - 'A')];
+    const auto celda = CeldaDeCodigo(iso);
+    return celda && PaisesPorCodigo().sepa[*celda];
 }

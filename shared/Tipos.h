@@ -130,5 +130,8 @@ extern const std::array<std::string_view, kNumeroPaises> gPaises;
 // "1" for a country of the SEPA area, "0" otherwise; parallel to gPaises.
 extern const std::array<std::string_view, kNumeroPaises> gPaisesSepa;
 
+// True when gPaises holds iso (case-sensitive).
+bool EsPaisDeLaTabla(std::string_view iso);
+
 // True when the first entry of gPaises equal to iso (case-sensitive) is SEPA.
 bool EsSepa(std::string_view iso);

@@ -1,6 +1,5 @@
 #include "engine/checks/Identificadores.h"
 
-#include <bitset>
 #include <optional>
 
 #include "engine/checks/Cadenas.h"
@@ -133,16 +132,8 @@ bool compruebaIsoEspanol(std::string_view aISO) { return aISO == "ES"; }
 
 bool compruebaIso(std::string_view aISO)
 {
-    // Every code of the table is two capitals: one bit per pair, set once.
-    const auto indice = [](char primera, char segunda) { return (primera - 'A') * 26 + (segunda - 'A'); };
-    static const std::bitset<26 * 26> tablaIso = [&indice] {
-        std::bitset<26 * 26> presentes;
-        for (const auto iso : gPaises) presentes.set(static_cast<std::size_t>(indice(iso[0], iso[1])));
-        presentes.set(static_cast<std::size_t>(indice('A', 'X'))); // Aland, which gPaises files under "FI"
-        return presentes;
-    }();
-    return aISO.size() == 2 && EsMayuscula(aISO[0]) && EsMayuscula(aISO[1]) &&
-           tablaIso.test(static_cast<std::size_t>(indice(aISO[0], aISO[1])));
+    // Aland has a code of its own, though gPaises files it under "FI".
+    return aISO == "AX" || EsPaisDeLaTabla(aISO);
 }
 
 bool esAlfaNumerico(std::string_view cadena) { return !EsBlanco(cadena) && TodosCumplen(cadena, EsLetraODigito); }
