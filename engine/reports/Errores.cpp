@@ -15,16 +15,16 @@ bool EsSeccionErrores(std::string_view linea)
     return EnMayusculas(RecortaBlancos(linea.substr(1, linea.size() - 2))) == "ERRORES";
 }
 
-const std::string* ValorDe(const std::string& fichero, int32_t codigo)
+const std::string* ValorDe(const std::string& fichero, const std::string& clave)
 {
     const auto& valores = DameCatalogo(fichero).valores;
-    const auto it = valores.find(std::to_string(codigo));
+    const auto it = valores.find(clave);
     return it == valores.end() ? nullptr : &it->second;
 }
 
 std::string DescripcionDe(const std::string& fichero, int32_t codigo, const char* sinDescripcion)
 {
-    const std::string* valor = ValorDe(fichero, codigo);
+    const std::string* valor = ValorDe(fichero, std::to_string(codigo));
     if (valor == nullptr) return sinDescripcion;
     return convertir_utf8_ansi(std::string_view(*valor).substr(0, valor->find(';')));
 }
@@ -33,7 +33,7 @@ std::string DescripcionDe(const std::string& fichero, int32_t codigo, const char
 bool SeveridadDe(const std::string* valor, std::string& TipoError)
 {
     TipoError = "NO INFORMA";
-    if (valor == nullptr || valor->empty()) return false;
+    if (valor == nullptr) return false;
     const auto puntoYComa = valor->find(';');
     const std::string_view letra = RecortaBlancos(
         puntoYComa == std::string::npos ? std::string_view(*valor) : std::string_view(*valor).substr(puntoYComa + 1));
@@ -126,12 +126,10 @@ std::string devuelveError(const std::string& fichero, int32_t error)
 
 bool CompruebaErrorEnEncuesta(const std::string& dirDocum, const std::string& numError, std::string& TipoError)
 {
-    const auto& valores = DameCatalogo(dirDocum + kCatalogoXml).valores;
-    const auto it = valores.find(numError);
-    return SeveridadDe(it == valores.end() ? nullptr : &it->second, TipoError);
+    return SeveridadDe(ValorDe(dirDocum + kCatalogoXml, numError), TipoError);
 }
 
 bool CompruebaErrorEnEncuesta19y34S(const std::string& fichero, int32_t numError, std::string& TipoError)
 {
-    return SeveridadDe(ValorDe(fichero, numError), TipoError);
+    return SeveridadDe(ValorDe(fichero, std::to_string(numError)), TipoError);
 }
