@@ -5,7 +5,6 @@
 #include <string_view>
 #include <system_error>
 #include <variant>
-#include <vector>
 
 #include "engine/checks/Fechas.h"
 #include "engine/entry/ContextoEjecucion.h"
@@ -39,8 +38,6 @@ struct tArgumentosXml {
     const std::string& FicheroDat;
     const std::string& FicheroLog;
     tListaAvisos& ListaDeAvisos;
-    std::vector<std::string>& ListaErroresAjuste;
-    bool FicheroAjustado;
     const std::string& rutaPub;
     bool omitirErroresDeTotales;
     std::int64_t& documentos;
@@ -109,11 +106,9 @@ bool VerificaXml(tVerificadorXml verifica, const std::string& Fichero, const tNo
     if (verifica == nullptr) return false;
 
     tListaAvisos ListaDeAvisos;
-    std::vector<std::string> ListaErroresAjuste;
     std::int64_t documentos = 0;
     std::int64_t importe = 0;
-    return verifica({Fichero, nombres.FicheroDat, nombres.FicheroLog, ListaDeAvisos, ListaErroresAjuste, false,
-                     rutaPub, false, documentos, importe});
+    return verifica({Fichero, nombres.FicheroDat, nombres.FicheroLog, ListaDeAvisos, rutaPub, false, documentos, importe});
 }
 
 } // namespace
@@ -135,11 +130,11 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
                                 esPlano, ajustes, kCaracteresListados))
         return false;
     if (!esPlano && !FormalizaEnSitio(Fichero, nombres.FicheroCopia)) return false;
-    const tParametrosParticion particion = DevuelveParametrosParticion(tamanoPartix, documentosPartix);
 
     // The desktop program never passes a norm of its own; such a file is only filtered.
     if (norma == nullptr) return true;
     if (const auto* verificaPlano = std::get_if<tVerificadorPlano>(&norma->verificador))
         return VerificaPlano(*verificaPlano, *norma, Fichero, NombreFichero, rutaPub, DirSalidaPlano);
-    return VerificaXml(std::get<tVerificadorXml>(norma->verificador), Fichero, nombres, rutaPub, particion);
+    return VerificaXml(std::get<tVerificadorXml>(norma->verificador), Fichero, nombres, rutaPub,
+                       DevuelveParametrosParticion(tamanoPartix, documentosPartix));
 }
