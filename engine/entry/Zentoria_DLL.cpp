@@ -12,6 +12,7 @@
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19S.h"
+#include "engine/reports/FicherosLog.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
 
@@ -81,7 +82,7 @@ const tNorma* BuscaNorma(const std::string& Norma)
 bool FormalizaEnSitio(const std::string& Fichero, const std::string& FicheroCopia)
 {
     if (FormalizaFicheroXML(Fichero, FicheroCopia)) return ReemplazaPorCopia(FicheroCopia, Fichero);
-    EliminaTemporal(FicheroCopia);
+    eliminaFichero(FicheroCopia);
     return false;
 }
 
@@ -108,7 +109,8 @@ bool VerificaXml(tVerificadorXml verifica, const std::string& Fichero, const tNo
     tListaAvisos ListaDeAvisos;
     std::int64_t documentos = 0;
     std::int64_t importe = 0;
-    return verifica({Fichero, nombres.FicheroDat, nombres.FicheroLog, ListaDeAvisos, rutaPub, false, documentos, importe});
+    return verifica(
+        {Fichero, nombres.FicheroDat, nombres.FicheroLog, ListaDeAvisos, rutaPub, false, documentos, importe});
 }
 
 } // namespace

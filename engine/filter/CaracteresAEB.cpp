@@ -6,6 +6,7 @@
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
+#include "engine/reports/FicherosLog.h"
 #include "engine/reports/FicherosTexto.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string
 {
     ajustes = {};
     if (!FiltraACopia(ficheroEntrada, ficheroSalida, FicheroExcepciones, desdePlano, ajustes, numeroCaracteres)) {
-        EliminaTemporal(ficheroSalida);
+        eliminaFichero(ficheroSalida);
         return false;
     }
     CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
@@ -84,7 +85,7 @@ bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string
     if (!ajustes.hayComentarios) return true;
     if (eliminaComentariosDeFichero(ficheroEntrada, ficheroSalida))
         return ReemplazaPorCopia(ficheroSalida, ficheroEntrada);
-    EliminaTemporal(ficheroSalida);
+    eliminaFichero(ficheroSalida);
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/reports/FicherosLog.h"
+
 tFichero AbreFichero(const std::string& ruta, const char* modo) { return tFichero(std::fopen(ruta.c_str(), modo)); }
 
 bool EscribeBytes(std::FILE* f, std::string_view bytes)
@@ -23,14 +25,8 @@ bool ReemplazaPorCopia(const std::string& copia, const std::string& original)
     std::error_code ec;
     std::filesystem::rename(copia, original, ec);
     if (!ec) return true;
-    EliminaTemporal(copia);
+    eliminaFichero(copia);
     return false;
-}
-
-void EliminaTemporal(const std::string& ruta)
-{
-    std::error_code ec;
-    std::filesystem::remove(ruta, ec);
 }
 
 tLectorPorBloques::tLectorPorBloques(std::FILE* fichero, std::size_t tamanoBloque)

@@ -31,9 +31,6 @@ bool CierraFicheroEscrito(tFichero fichero);
 // original stays as it was and the copy is removed.
 bool ReemplazaPorCopia(const std::string& copia, const std::string& original);
 
-// Removes a temporary file left by a failed step; a missing file is fine.
-void EliminaTemporal(const std::string& ruta);
-
 // Reads a file in blocks of a fixed size. A filter that must look ahead a few
 // bytes leaves the bytes it cannot yet decide at the end of a block; they are
 // kept in front of the next block, so a sequence split by the block boundary
