@@ -157,12 +157,8 @@ bool compruebaBICsegunNorma(std::string_view bic)
 bool CompruebaIdentificadorFichero(std::string_view Identif_fichero, int32_t& MensajeError, bool& aEsError)
 {
     const auto prefijo = RecortaBlancos(Trozo(Identif_fichero, 1, 3));
-    std::string fecha;
-    fecha.append(Trozo(Identif_fichero, 10, 2)).append("/").append(Trozo(Identif_fichero, 8, 2)).append("/");
-    fecha.append(Trozo(Identif_fichero, 4, 4));
-
     if (prefijo != "PRE" && prefijo != "SOL") MensajeError = 388;
-    else if (!EsFecha(fecha)) MensajeError = 389;
+    else if (!FormatoFechaSepa(Trozo(Identif_fichero, 4, 8))) MensajeError = 389;
     else if (!HoraDeFicheroValida(Identif_fichero)) MensajeError = 390;
     else if (EsBlanco(Trozo(Identif_fichero, 23))) MensajeError = 391;
     else MensajeError = 0;
