@@ -87,8 +87,7 @@ std::string MensajeLimpio(std::string_view resto)
     while (resto.starts_with('\'')) resto.remove_prefix(1);
     if (resto.starts_with(' ')) resto.remove_prefix(1);
     std::string mensaje(resto);
-    if (!mensaje.empty() && mensaje[0] >= 'a' && mensaje[0] <= 'z')
-        mensaje[0] = static_cast<char>(mensaje[0] - 'a' + 'A');
+    if (!mensaje.empty()) mensaje[0] = AMayuscula(mensaje[0]);
     return mensaje;
 }
 
