@@ -2,6 +2,7 @@
 // comparisons, shared by the report writers and the line index.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,15 @@ bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado);
 template <class tAlLeer>
 void ParaCadaLinea(std::string_view texto, tAlLeer&& alLeer)
 {
+    // The next LF and the next CR are searched for again only once passed, so
+    // each kind of line end is looked for once over the text.
+    std::size_t lf = texto.find('\n');
+    std::size_t cr = texto.find('\r');
     std::size_t inicio = 0;
     while (inicio < texto.size()) {
-        std::size_t fin = inicio;
-        while (fin < texto.size() && texto[fin] != '\n' && texto[fin] != '\r') ++fin;
+        if (lf < inicio) lf = texto.find('\n', inicio);
+        if (cr < inicio) cr = texto.find('\r', inicio);
+        std::size_t fin = std::min({lf, cr, texto.size()});
         alLeer(texto.substr(inicio, fin - inicio));
         if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n') ++fin;
         inicio = fin + 1;
