@@ -28,7 +28,7 @@ bool CompruebaTipoPropositoMotivoPlano(const std::string& dirTabla, std::string_
 {
     const auto recortado = RecortaBlancos(codigo);
     if (recortado.empty()) return Fichero != kFicheroMotivoRechazo;
-    const auto& tabla = DameTablaCodigos(dirTabla + Fichero);
+    const auto& tabla = DameTablaCodigos(dirTabla, Fichero);
     return !tabla.legible || TablaContiene(tabla, recortado);
 }
 
@@ -41,7 +41,7 @@ std::string ExtraeMetodoPago(std::string_view MetodoPago, std::string_view Iban,
 {
     if (MetodoPago == "CHK") return "CHEQUES";
     if (MetodoPago != "TRF") return "SIN DEFINIR";
-    const auto& paises = DameTablaPaises(dirpub + kFicheroPaises);
+    const auto& paises = DameTablaPaises(dirpub, kFicheroPaises);
     if (!paises.legible) return {};
     const auto pais = paises.esSepaPorIso.find(std::string(Trozo(Iban, 1, 2)));
     if (pais == paises.esSepaPorIso.end()) return "SIN DEFINIR";

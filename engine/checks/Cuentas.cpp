@@ -130,7 +130,7 @@ bool EsNumerico(std::string_view Cadena) { return !Cadena.empty() && TodosCumple
 
 bool CoincideIban_Bic(std::string_view IsoibanCliente, std::string_view IsobicCliente, const std::string& dirpub)
 {
-    const auto& paises = DameTablaPaises(dirpub + kFicheroPaises);
+    const auto& paises = DameTablaPaises(dirpub, kFicheroPaises);
     std::string pareja;
     pareja.append(IsoibanCliente).append(",").append(IsobicCliente);
     return paises.parejasIbanBic.contains(pareja);

@@ -34,8 +34,11 @@ bool RecorreLineas(const std::string& fichero, Funcion trataLinea)
 enum CampoPais { kIso = 3, kSepa = 4, kPaisIban = 5, kPaisBic = 6, kCamposPais = 7 };
 
 template <typename Cache, typename Lector>
-const typename Cache::mapped_type& DameTabla(Cache& cache, const std::string& fichero, Lector lee)
+const typename Cache::mapped_type& DameTabla(Cache& cache, std::string_view carpeta, std::string_view nombre,
+                                             Lector lee)
 {
+    std::string& fichero = Contexto().referencias.ruta;
+    fichero.assign(carpeta).append(nombre);
     auto it = cache.find(fichero);
     if (it == cache.end()) it = cache.emplace(fichero, lee(fichero)).first;
     return it->second;
@@ -73,12 +76,12 @@ tTablaCodigos LeeTablaCodigos(const std::string& fichero)
     return tabla;
 }
 
-const tTablaPaises& DameTablaPaises(const std::string& fichero)
+const tTablaPaises& DameTablaPaises(std::string_view carpeta, std::string_view nombre)
 {
-    return DameTabla(Contexto().referencias.paises, fichero, LeeTablaPaises);
+    return DameTabla(Contexto().referencias.paises, carpeta, nombre, LeeTablaPaises);
 }
 
-const tTablaCodigos& DameTablaCodigos(const std::string& fichero)
+const tTablaCodigos& DameTablaCodigos(std::string_view carpeta, std::string_view nombre)
 {
-    return DameTabla(Contexto().referencias.codigos, fichero, LeeTablaCodigos);
+    return DameTabla(Contexto().referencias.codigos, carpeta, nombre, LeeTablaCodigos);
 }

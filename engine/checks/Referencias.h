@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -32,6 +33,9 @@ struct tTablaCodigos {
 struct tCacheReferencias {
     std::unordered_map<std::string, tTablaPaises> paises;
     std::unordered_map<std::string, tTablaCodigos> codigos;
+    // Where a folder and a file name are joined for a look-up: its room is
+    // kept, so a check made per record allocates nothing.
+    std::string ruta;
 };
 
 // Readers of one file (Windows-1252 text); an unreadable file gives a table
@@ -39,6 +43,7 @@ struct tCacheReferencias {
 tTablaPaises LeeTablaPaises(const std::string& fichero);
 tTablaCodigos LeeTablaCodigos(const std::string& fichero);
 
-// The table of that file, read on first use within the verification.
-const tTablaPaises& DameTablaPaises(const std::string& fichero);
-const tTablaCodigos& DameTablaCodigos(const std::string& fichero);
+// The table of the file `nombre` in `carpeta` (or of the full path `carpeta`
+// when no name is given), read on first use within the verification.
+const tTablaPaises& DameTablaPaises(std::string_view carpeta, std::string_view nombre = {});
+const tTablaCodigos& DameTablaCodigos(std::string_view carpeta, std::string_view nombre = {});
