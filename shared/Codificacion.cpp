@@ -168,3 +168,14 @@ std::u16string Utf8AUtf16(std::string_view texto)
     }
     return salida;
 }
+
+bool EsUtf8Valido(std::string_view texto)
+{
+    std::size_t pos = 0;
+    while (pos < texto.size()) {
+        const std::size_t antes = pos;
+        // A malformed sequence decodes as U+FFFD but advances a single byte.
+        if (LeeUtf8(texto, pos) == 0xFFFD && pos - antes == 1) return false;
+    }
+    return true;
+}

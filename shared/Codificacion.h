@@ -38,3 +38,6 @@ void AnadeUtf8(std::string& destino, char32_t codigo);
 // Decodes one UTF-8 character at texto[pos]; advances pos. A malformed
 // sequence yields U+FFFD and advances one byte.
 char32_t LeeUtf8(std::string_view texto, std::size_t& pos);
+
+// True when texto is well-formed UTF-8.
+bool EsUtf8Valido(std::string_view texto);

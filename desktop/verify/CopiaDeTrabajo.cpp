@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <system_error>
 
-#include "desktop/verify/Hallazgos.h"
 #include "shared/Codificacion.h"
 
 namespace fs = std::filesystem;

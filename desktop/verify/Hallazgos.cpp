@@ -56,17 +56,6 @@ uint64_t NumeroDeFila(const std::string& fila)
 
 } // namespace
 
-bool EsUtf8Valido(std::string_view texto)
-{
-    std::size_t pos = 0;
-    while (pos < texto.size()) {
-        const std::size_t antes = pos;
-        // A malformed sequence decodes as U+FFFD but advances a single byte.
-        if (LeeUtf8(texto, pos) == 0xFFFD && pos - antes == 1) return false;
-    }
-    return true;
-}
-
 tHallazgo DevuelveHallazgoXml(std::string_view linea)
 {
     tHallazgo hallazgo = LeeSeveridadYCodigo(linea);

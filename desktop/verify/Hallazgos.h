@@ -44,5 +44,3 @@ void OrdenaHallazgos(std::vector<tHallazgo>& hallazgos);
 // findings and the summary exists.
 int DevuelveTipoHallazgos(const tFicheroHallazgos& hallazgos, bool existeResumen);
 
-// True when texto is well-formed UTF-8.
-bool EsUtf8Valido(std::string_view texto);
