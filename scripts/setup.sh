@@ -2,7 +2,7 @@
 # Installs, with apt-get, whatever the build and the tests need and is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config dpkg-dev
+  build-essential cmake ninja-build pkg-config dpkg-dev ccache
   libxml2-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
