@@ -1,13 +1,18 @@
 // zentoria-verify: verifies payment files headless, the way the verification
 // window does, and prints each file's verdict and findings.
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "desktop/verify/CopiaDeTrabajo.h"
@@ -39,6 +44,9 @@ Opciones:
   --tamano-partix N         tamaño en MB por encima del cual un fichero XML se
                             verifica por partes; 0 (por defecto) no lo parte
   --documentos-partix N     transacciones como máximo en cada parte (1000)
+  -j N, --jobs N            verifica hasta N ficheros a la vez; por defecto,
+                            tantos como núcleos tenga la máquina. La salida
+                            sigue el orden en que se indican los ficheros
   --help                    muestra esta ayuda
   --version                 muestra la versión del motor
 
@@ -63,6 +71,7 @@ Estado de salida, el peor de todos los ficheros:
 struct tOpciones {
     tAjustesVerificacion ajustes;
     std::vector<std::string> ficheros;
+    unsigned trabajos = std::max(1u, std::thread::hardware_concurrency());
     bool ayuda = false;
     bool version = false;
 };
@@ -97,13 +106,15 @@ tOpciones LeeOpciones(int argc, char** argv)
     bool soloFicheros = false;
     for (int i = 1; i < argc; ++i) {
         std::string argumento = argv[i];
-        if (soloFicheros || !argumento.starts_with("--")) {
+        if (soloFicheros || !(argumento.starts_with("--") || argumento.starts_with("-j"))) {
             opciones.ficheros.push_back(argumento);
             continue;
         }
         if (argumento == "--") { soloFicheros = true; continue; }
         if (argumento == "--help") { opciones.ayuda = true; continue; }
         if (argumento == "--version") { opciones.version = true; continue; }
+        // "-j N" and "-jN" are the short form of "--jobs N".
+        if (argumento.starts_with("-j")) argumento = argumento.size() == 2 ? "--jobs" : "--jobs=" + argumento.substr(2);
 
         // "--opcion VALOR" or "--opcion=VALOR".
         std::optional<std::string> valor;
@@ -114,7 +125,7 @@ tOpciones LeeOpciones(int argc, char** argv)
             valor = argv[++i];
         }
         const bool conocida = argumento == "--pub" || argumento == "--out" || argumento == "--tamano-partix" ||
-                              argumento == "--documentos-partix";
+                              argumento == "--documentos-partix" || argumento == "--jobs";
         if (!conocida) throw tErrorDeUso{"opción desconocida: " + argumento};
         if (!valor) throw tErrorDeUso{argumento + " necesita un valor"};
 
@@ -124,8 +135,10 @@ tOpciones LeeOpciones(int argc, char** argv)
             opciones.ajustes.carpetaInformes = *valor;
         else if (argumento == "--tamano-partix")
             opciones.ajustes.tamanoPartix = ExigeEntero(argumento, *valor, 0);
-        else
+        else if (argumento == "--documentos-partix")
             opciones.ajustes.documentosPartix = ExigeEntero(argumento, *valor, 1);
+        else
+            opciones.trabajos = static_cast<unsigned>(std::stoul(ExigeEntero(argumento, *valor, 1)));
     }
     return opciones;
 }
@@ -177,15 +190,70 @@ void ImprimeResultado(const std::string& fichero, const tResultadoVerificacion& 
                   << std::endl;
 }
 
+// The files verified by up to `trabajos` threads at once; each result is
+// handed out in the order the files were given, as soon as it and every
+// earlier one are done.
+class tVerificacionesEnParalelo {
+public:
+    explicit tVerificacionesEnParalelo(const tOpciones& opciones) : opciones_(opciones), resultados_(opciones.ficheros.size())
+    {
+        const std::size_t hilos = std::min<std::size_t>(opciones.trabajos, opciones.ficheros.size());
+        for (std::size_t i = 0; i < hilos; ++i) hilos_.emplace_back([this] { Trabaja(); });
+    }
+
+    ~tVerificacionesEnParalelo()
+    {
+        // A verification under way finishes; none is started after an early stop.
+        siguiente_ = opciones_.ficheros.size();
+        for (std::thread& hilo : hilos_) hilo.join();
+    }
+
+    // The result of file i; rethrows what its verification threw.
+    tResultadoVerificacion Resultado(std::size_t i)
+    {
+        std::unique_lock bloqueo(cerrojo_);
+        hecho_.wait(bloqueo, [&] { return resultados_[i].has_value(); });
+        if (resultados_[i]->fallo) std::rethrow_exception(resultados_[i]->fallo);
+        return std::move(resultados_[i]->resultado);
+    }
+
+private:
+    struct tTerminado {
+        tResultadoVerificacion resultado;
+        std::exception_ptr fallo;
+    };
+
+    void Trabaja()
+    {
+        for (std::size_t i = siguiente_++; i < opciones_.ficheros.size(); i = siguiente_++) {
+            tTerminado terminado;
+            try {
+                terminado.resultado = VerificaFichero(opciones_.ficheros[i], opciones_.ajustes, LlamaProcesaFichero);
+            } catch (...) {
+                terminado.fallo = std::current_exception();
+            }
+            const std::lock_guard bloqueo(cerrojo_);
+            resultados_[i] = std::move(terminado);
+            hecho_.notify_all();
+        }
+    }
+
+    const tOpciones& opciones_;
+    std::atomic<std::size_t> siguiente_ = 0;
+    std::mutex cerrojo_;
+    std::condition_variable hecho_;
+    std::vector<std::optional<tTerminado>> resultados_;
+    std::vector<std::thread> hilos_;
+};
+
 int Verifica(const tOpciones& opciones)
 {
+    tVerificacionesEnParalelo verificaciones(opciones);
     int peor = 0;
-    bool primero = true;
-    for (const std::string& fichero : opciones.ficheros) {
-        if (!primero) std::cout << '\n';
-        primero = false;
-        const tResultadoVerificacion resultado = VerificaFichero(fichero, opciones.ajustes, LlamaProcesaFichero);
-        ImprimeResultado(fichero, resultado);
+    for (std::size_t i = 0; i < opciones.ficheros.size(); ++i) {
+        if (i > 0) std::cout << '\n';
+        const tResultadoVerificacion resultado = verificaciones.Resultado(i);
+        ImprimeResultado(opciones.ficheros[i], resultado);
         peor = std::max(peor, DevuelveCodigoSalida(resultado.veredicto));
     }
     return peor;
