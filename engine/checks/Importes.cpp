@@ -78,6 +78,13 @@ bool CampoNumerico(std::string_view cadena, int64_t& Valor)
     return false;
 }
 
+int64_t EnteroOCero(std::string_view cadena)
+{
+    int64_t valor = 0;
+    CampoNumerico(cadena, valor);
+    return valor;
+}
+
 void SumaAcotada(int64_t& total, int64_t cantidad)
 {
     if (__builtin_add_overflow(total, cantidad, &total))

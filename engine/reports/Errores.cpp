@@ -81,26 +81,13 @@ const tCatalogo& DameCatalogo(const std::string& fichero)
 
 std::string convertir_utf8_ansi(std::string_view Source)
 {
-    std::string texto;
-    texto.reserve(Source.size());
-    for (std::size_t i = 0; i < Source.size(); ++i) {
-        const auto b = static_cast<unsigned char>(Source[i]);
-        if (b < 0x80) {
-            texto += static_cast<char>(b);
-            continue;
-        }
-        char32_t valor = b & 0x3F;
-        if (valor & 0x20) {
-            valor &= 0x1F;
-            if (i + 1 >= Source.size() || !EsContinuacionUtf8(Source[i + 1])) break;
-            valor = (valor << 6) + (static_cast<unsigned char>(Source[++i]) & 0x3F);
-        }
-        if (i + 1 >= Source.size() || !EsContinuacionUtf8(Source[i + 1])) break;
-        valor = ((valor << 6) + (static_cast<unsigned char>(Source[++i]) & 0x3F)) & 0xFFFF;
-        // A lone surrogate cannot be written as UTF-8.
-        AnadeUtf8(texto, valor >= 0xD800 && valor <= 0xDFFF ? char32_t{0xFFFD} : valor);
+    std::size_t pos = 0;
+    while (pos < Source.size()) {
+        const std::size_t inicio = pos;
+        // A malformed sequence is the one way LeeUtf8 yields U+FFFD from a single byte.
+        if (LeeUtf8(Source, pos) == 0xFFFD && pos - inicio == 1) return std::string(Source.substr(0, inicio));
     }
-    return texto;
+    return std::string(Source);
 }
 
 namespace Errores {
@@ -110,19 +97,12 @@ std::string devuelveError(const std::string& dir, int32_t error)
 }
 } // namespace Errores
 
-namespace Errores19SEPA {
+namespace ErroresPlanos {
 std::string devuelveError(const std::string& fichero, int32_t error)
 {
     return DescripcionDe(fichero, error, "SIN DESCRIPCIÓN");
 }
-} // namespace Errores19SEPA
-
-namespace Errores34SEPA {
-std::string devuelveError(const std::string& fichero, int32_t error)
-{
-    return DescripcionDe(fichero, error, "SIN DESCRIPCIÓN");
-}
-} // namespace Errores34SEPA
+} // namespace ErroresPlanos
 
 bool CompruebaErrorEnEncuesta(const std::string& dirDocum, const std::string& numError, std::string& TipoError)
 {

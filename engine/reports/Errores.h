@@ -15,15 +15,15 @@ namespace Errores {
 std::string devuelveError(const std::string& dir, int32_t error);
 } // namespace Errores
 
-namespace Errores19SEPA {
-// Description of a flat Norma 19.14 code, from the file at that full path.
+namespace ErroresPlanos {
+// Description of a flat Norma 19.14 or 34.14 code, from the norm's catalogue
+// at that full path.
 std::string devuelveError(const std::string& fichero, int32_t error);
-} // namespace Errores19SEPA
+} // namespace ErroresPlanos
 
-namespace Errores34SEPA {
-// Description of a flat Norma 34.14 code, from the file at that full path.
-std::string devuelveError(const std::string& fichero, int32_t error);
-} // namespace Errores34SEPA
+// Both flat norms word their codes the same way, each from its own catalogue.
+namespace Errores19SEPA = ErroresPlanos;
+namespace Errores34SEPA = ErroresPlanos;
 
 // Severity of an XML or engine-level code: TipoError becomes "ERROR", "AVISO"
 // or "NO INFORMA"; true exactly when the code is reported.

@@ -11,7 +11,6 @@
 #include "engine/verif19xml/VerificacionAdeudo19Xml.h"
 #include "engine/verif19xml/VerificacionPresentador19Xml.h"
 #include "engine/xml/pain008/pain00800102.h"
-#include "engine/xmlcomun/HallazgosXsd.h"
 #include "engine/xmlcomun/ReglasXml.h"
 #include "engine/xmlcomun/TotalesXml.h"
 
@@ -122,7 +121,7 @@ private:
 } // namespace
 
 int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                              bool errorDeEstructura, int64_t& totalDocumentosPorFichero,
+                              const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
                               int64_t& totalImportePorFichero)
 {
     const std::string& aFicheroXml = peticion.Fichero;
@@ -131,10 +130,8 @@ int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::
     int32_t error = 0;
     tRegistroHallazgos registro(ListaDeAvisos, peticion.rutaPub, aFicheroXml, "19XML");
     try {
-        bool legible = true;
-        const bool declaracionCorrecta = !errorDeEstructura && CompruebaDeclaracionXml(aFicheroXml, legible);
-        if (!legible) error = 1;
-        else if (!declaracionCorrecta) registro.RegistraEnLineaCero(1233, "0");
+        if (!declaracion.legible) error = 1;
+        else if (!declaracion.correcta) registro.RegistraEnLineaCero(1233, "0");
 
         IXMLDocumento19 documento = NewDocument();
         std::string fallo;

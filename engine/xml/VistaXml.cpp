@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/checks/Cadenas.h"
 #include "engine/xml/LecturaXml.h"
 
 namespace VistaXml {
@@ -20,16 +21,14 @@ const xmlChar* Xml(const char* texto)
     return reinterpret_cast<const xmlChar*>(texto);
 }
 
-bool EsBlanco(const xmlChar* texto)
-{
-    for (; texto != nullptr && *texto != 0; ++texto)
-        if (*texto != ' ' && *texto != '\t' && *texto != '\r' && *texto != '\n') return false;
-    return true;
-}
-
 bool EsTexto(const xmlNode* nodo)
 {
     return nodo->type == XML_TEXT_NODE || nodo->type == XML_CDATA_SECTION_NODE;
+}
+
+bool EsContenidoBlanco(const xmlNode* texto)
+{
+    return texto->content == nullptr || EsBlanco(reinterpret_cast<const char*>(texto->content));
 }
 
 bool EsElementoLlamado(const xmlNode* nodo, std::string_view nombre, const xmlChar* espacioNombres)
@@ -63,7 +62,7 @@ bool TieneElementos(const xmlNode* nodo)
 bool EstaVacioElemento(const xmlNode* nodo)
 {
     for (const xmlNode* hijo = nodo->children; hijo != nullptr; hijo = hijo->next)
-        if (hijo->type == XML_ELEMENT_NODE || (EsTexto(hijo) && !EsBlanco(hijo->content))) return false;
+        if (hijo->type == XML_ELEMENT_NODE || (EsTexto(hijo) && !EsContenidoBlanco(hijo))) return false;
     return true;
 }
 
@@ -72,7 +71,7 @@ bool TieneValorPropio(const xmlNode* elemento)
 {
     if (elemento->properties != nullptr) return true;
     for (const xmlNode* hijo = elemento->children; hijo != nullptr; hijo = hijo->next)
-        if (EsTexto(hijo) && !EsBlanco(hijo->content)) return true;
+        if (EsTexto(hijo) && !EsContenidoBlanco(hijo)) return true;
     return false;
 }
 
@@ -261,10 +260,8 @@ void TXMLNodo::EscribeTexto(std::span<const tHijo> hijos, int indice, std::strin
 
 std::optional<bool> TXMLNodo::LeeBooleano(std::span<const tHijo> hijos, int indice) const
 {
-    std::string texto = LeeTexto(hijos, indice);
-    const auto inicio = texto.find_first_not_of(" \t\r\n");
-    if (inicio == std::string::npos) return std::nullopt;
-    texto = texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1);
+    const std::string leido = LeeTexto(hijos, indice);
+    const std::string_view texto = RecortaBlancos(leido);
     if (texto == "true" || texto == "1") return true;
     if (texto == "false" || texto == "0") return false;
     return std::nullopt;

@@ -12,9 +12,6 @@ bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema
                            std::vector<std::string>& ListaErroresXSD, const std::string& dirpub)
 {
     ErrorEstructura = false;
-    bool legible = false;
-    // A bad declaration is reported by the walk; such a file is not validated.
-    if (!CompruebaDeclaracionXml(afichero, legible)) return false;
     try {
         TXmlValidator validador;
         const bool valido = validador.ValidateXml(afichero, dirpub + std::string(esquema), ListaErroresXSD);
@@ -35,12 +32,16 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
     bool DesEstructurado = false;
     bool resultadoValidacion = true;
     tRespuestaVerificacion resultado;
-    const bool resultadoXSD = VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores, DesEstructurado,
-                                                    ListaErroresXSD, peticion.rutaPub);
+    tDeclaracionXml declaracion;
+    declaracion.correcta = CompruebaDeclaracionXml(peticion.Fichero, declaracion.legible);
+    // A bad declaration is reported by the walk; such a file is not validated.
+    const bool resultadoXSD =
+        declaracion.correcta && VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores,
+                                                      DesEstructurado, ListaErroresXSD, peticion.rutaPub);
     // Every file that is a document gets its value checks, valid or not.
     if (resultadoXSD || !DesEstructurado)
-        resultadoValidacion = mensaje.recorrido(peticion, nombres.FicheroDat, DesEstructurado, resultado.documentos,
-                                                resultado.importe) == 0;
+        resultadoValidacion =
+            mensaje.recorrido(peticion, nombres.FicheroDat, declaracion, resultado.documentos, resultado.importe) == 0;
     escribeResumenVerificacion(ListaErroresXSD, peticion.Fichero, mensaje.espacioNombres, peticion.ListaDeAvisos);
     EscribeErroresXsd(peticion.ListaDeAvisos, nombres.FicheroLog);
     resultado.correcta = resultadoXSD && resultadoValidacion;

@@ -10,12 +10,19 @@
 
 #include "engine/reports/Verificador.h"
 
+// The XML declaration of the file, read once by the driver.
+struct tDeclaracionXml {
+    bool legible = false;
+    // version="1.0" and encoding="UTF-8" on the first line.
+    bool correcta = false;
+};
+
 // The value phase of one message: walks the file, records its findings in
-// the request's list, writes the summary file ficheroDat and gives back the
-// last block's transactions and cents. errorDeEstructura counts the XML
-// declaration as bad without reading it. 0 when nothing was recorded.
+// the request's list (a bad declaration among them), writes the summary file
+// ficheroDat and gives back the last block's transactions and cents. 0 when
+// nothing was recorded.
 using tRecorridoXml = int32_t (*)(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                                  bool errorDeEstructura, int64_t& documentos, int64_t& importe);
+                                  const tDeclaracionXml& declaracion, int64_t& documentos, int64_t& importe);
 
 struct tMensajeXml {
     // Schema file in the settings folder: "pain.008.001.02.xsd".
@@ -31,10 +38,10 @@ struct tMensajeXml {
 // schema and nothing was recorded.
 tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje);
 
-// The declaration check and the schema validation against dirpub + esquema.
-// False when either fails; ErrorEstructura tells that validation failed
-// without any schema error (the file is not a document at all). The schema
-// errors go to ListaErroresXSD, the validator's text to alistaErrores.
+// The schema validation against dirpub + esquema. False when it fails;
+// ErrorEstructura tells that it failed without any schema error (the file is
+// not a document at all). The schema errors go to ListaErroresXSD, the
+// validator's text to alistaErrores.
 bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
                            std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
                            std::vector<std::string>& ListaErroresXSD, const std::string& dirpub);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The declaration as the driver reads it from a well-formed file.
+constexpr tDeclaracionXml kDeclaracionCorrecta{.legible = true, .correcta = true};
+
 using Recorrido19Xml = ConVerificador19;
 
 TEST_F(Recorrido19Xml, UnaRemesaValidaPasaSinHallazgosYDejaSuResumen)
@@ -113,7 +116,7 @@ TEST_F(Recorrido19Xml, UnFicheroQueNoSeCargaDa4000YLaFaltaDeCabecera)
     int64_t documentos = -1;
     int64_t centimos = -1;
     EXPECT_EQ(CompruebaValoresXsd19({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos},
-                                    fichero + "(Dat).txt", false, documentos, centimos),
+                                    fichero + "(Dat).txt", kDeclaracionCorrecta, documentos, centimos),
               1);
     ASSERT_EQ(avisos.ContadorErroneos(), 2u) << ComoTexto(avisos.Filas());
     EXPECT_EQ(avisos[0][0], "ERROR");
@@ -141,7 +144,7 @@ TEST_F(Recorrido19Xml, LosHallazgosDeOtraVerificacionNoSeArrastran)
     int64_t documentos = 0;
     int64_t centimos = 0;
     EXPECT_EQ(CompruebaValoresXsd19({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos},
-                                    fichero + "(Dat).txt", false, documentos, centimos),
+                                    fichero + "(Dat).txt", kDeclaracionCorrecta, documentos, centimos),
               0);
     EXPECT_EQ(avisos.ContadorErroneos(), 0u);
 }
