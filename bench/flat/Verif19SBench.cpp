@@ -8,8 +8,8 @@
 
 #include "engine/flat/verif19s/verif19S.h"
 #include "shared/Llamada.h"
-#include "tests/flat/Presentacion19S.h"
-#include "tests/support/Ficheros.h"
+#include "tests/fixtures/Presentacion19S.h"
+#include "tests/fixtures/FicherosPrueba.h"
 
 namespace {
 

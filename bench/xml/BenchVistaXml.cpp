@@ -8,7 +8,7 @@
 
 #include "engine/xml/XmlValidatorUnit.h"
 #include "engine/xml/pain008/pain00800102.h"
-#include "tests/xml/ConstructorPain.h"
+#include "tests/fixtures/ConstructorPain.h"
 
 namespace {
 

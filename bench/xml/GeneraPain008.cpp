@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "tests/xml/ConstructorPain.h"
+#include "tests/fixtures/ConstructorPain.h"
 
 int main(int argc, char** argv)
 {

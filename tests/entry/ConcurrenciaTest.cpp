@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/entry/Zentoria_DLL.h"
-#include "tests/flat/Presentacion19S.h"
+#include "tests/fixtures/Presentacion19S.h"
 #include "tests/support/Ficheros.h"
 #include "tests/verif19xml/Remesa19.h"
 

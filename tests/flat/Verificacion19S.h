@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/flat/Presentacion19S.h"
+#include "tests/fixtures/Presentacion19S.h"
 #include "tests/support/Ficheros.h"
 
 class ConVerificador19S : public ConCarpetaTemporal {

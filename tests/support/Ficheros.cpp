@@ -1,20 +1,6 @@
 #include "tests/support/Ficheros.h"
 
-#include <fstream>
-#include <iterator>
 #include <random>
-
-std::string LeeFichero(const std::filesystem::path& ruta)
-{
-    std::ifstream entrada(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
-void EscribeFichero(const std::filesystem::path& ruta, const std::string& contenido)
-{
-    std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
-    salida << contenido;
-}
 
 void ConCarpetaTemporal::SetUp()
 {

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/FicherosPrueba.h"
+
 // The settings folder laid out by the build (with trailing "/").
 inline const std::string kCarpetaPub = ZENTORIA_PUB_DIR;
 // The folder of the built programs (with trailing "/").
 inline const std::string kCarpetaBin = ZENTORIA_BIN_DIR;
 
-std::string LeeFichero(const std::filesystem::path& ruta);
-void EscribeFichero(const std::filesystem::path& ruta, const std::string& contenido);
 
 // A fixture with a fresh, empty folder that is removed after the test.
 class ConCarpetaTemporal : public ::testing::Test {

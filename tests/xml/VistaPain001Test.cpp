@@ -6,7 +6,7 @@
 #include "engine/xml/XmlValidatorUnit.h"
 #include "engine/xml/pain001/pain00100103.h"
 #include "tests/support/Ficheros.h"
-#include "tests/xml/ConstructorPain.h"
+#include "tests/fixtures/ConstructorPain.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/xml/pain008/pain00800102.h"
 #include "tests/support/Ficheros.h"
 #include "tests/xml/Cambia.h"
-#include "tests/xml/ConstructorPain.h"
+#include "tests/fixtures/ConstructorPain.h"
 
 namespace {
 

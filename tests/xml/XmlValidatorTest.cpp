@@ -9,7 +9,7 @@
 #include "engine/xml/XmlValidatorUnit.h"
 #include "tests/support/Ficheros.h"
 #include "tests/xml/Cambia.h"
-#include "tests/xml/ConstructorPain.h"
+#include "tests/fixtures/ConstructorPain.h"
 
 namespace {
 
