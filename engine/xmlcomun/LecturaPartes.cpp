@@ -1,35 +1,36 @@
 #include "engine/xmlcomun/LecturaPartes.h"
 
-#include <utility>
-
 #include "engine/checks/Cadenas.h"
 
 using namespace TiposComunes;
 
 namespace {
 
-// A party with several other identifications is identified by the last one.
-struct tOtraLeida {
-    int32_t items = 0;
-    std::string id, codigo, propietario, emisor;
-    bool conEsquema = false;
+// Where a party record keeps the other identification (Othr) of one kind:
+// organisation or private person.
+struct tDestinoOtra {
+    int32_t& items;
+    std::string& id;
+    std::string& codigo;
+    std::string& propietario;
+    std::string& emisor;
+    bool& conEsquema;
 };
 
+// A party with several other identifications is identified by the last one.
 template <class tOtras>
-tOtraLeida LeeUltimaOtra(const tOtras& otras)
+void LeeUltimaOtra(const tOtras& otras, const tDestinoOtra& destino)
 {
-    tOtraLeida leida;
-    leida.items = otras.Count();
-    if (leida.items == 0) return leida;
-    const auto otra = otras.Get_Item(leida.items - 1);
-    leida.id = otra.Get_Id();
-    leida.conEsquema = otra.ExisteConHijos("SchmeNm");
-    if (leida.conEsquema) {
-        leida.codigo = otra.Get_SchmeNm().Get_Cd();
-        leida.propietario = otra.Get_SchmeNm().Get_Prtry();
+    destino.items = otras.Count();
+    if (destino.items == 0) return;
+    const auto otra = otras.Get_Item(destino.items - 1);
+    destino.id = otra.Get_Id();
+    destino.conEsquema = otra.ExisteConHijos("SchmeNm");
+    if (destino.conEsquema) {
+        destino.codigo = otra.Get_SchmeNm().Get_Cd();
+        destino.propietario = otra.Get_SchmeNm().Get_Prtry();
     }
-    leida.emisor = otra.Get_Issr();
-    return leida;
+    destino.emisor = otra.Get_Issr();
 }
 
 void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte)
@@ -37,13 +38,9 @@ void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInfor
     parte.esPersonaJuridica = true;
     parte.bic = organizacion.Get_BICOrBEI();
     parte.existeBic = !EsBlanco(parte.bic);
-    tOtraLeida otra = LeeUltimaOtra(organizacion.Get_Othr());
-    parte.itemsPersonaJuridica = otra.items;
-    parte.identificacionPersonaJuridica = std::move(otra.id);
-    parte.existeNombreEsquema = otra.conEsquema;
-    parte.codigoPersonaJuridica = std::move(otra.codigo);
-    parte.propietarioPersonaJuridica = std::move(otra.propietario);
-    parte.emisorPersonaJuridica = std::move(otra.emisor);
+    LeeUltimaOtra(organizacion.Get_Othr(),
+                  {parte.itemsPersonaJuridica, parte.identificacionPersonaJuridica, parte.codigoPersonaJuridica,
+                   parte.propietarioPersonaJuridica, parte.emisorPersonaJuridica, parte.existeNombreEsquema});
 }
 
 void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte)
@@ -57,13 +54,9 @@ void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef&
         parte.ciudadNacimiento = nacimiento.Get_CityOfBirth();
         parte.paisNacimiento = nacimiento.Get_CtryOfBirth();
     }
-    tOtraLeida otra = LeeUltimaOtra(persona.Get_Othr());
-    parte.itemsPersonaFisica = otra.items;
-    parte.identificacionPersonaFisica = std::move(otra.id);
-    parte.existeNombreEsquema = otra.conEsquema;
-    parte.CodigoPersonaFisica = std::move(otra.codigo);
-    parte.propietarioPersonaFisica = std::move(otra.propietario);
-    parte.emisorPersonaFisica = std::move(otra.emisor);
+    LeeUltimaOtra(persona.Get_Othr(),
+                  {parte.itemsPersonaFisica, parte.identificacionPersonaFisica, parte.CodigoPersonaFisica,
+                   parte.propietarioPersonaFisica, parte.emisorPersonaFisica, parte.existeNombreEsquema});
 }
 
 } // namespace
