@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev ccache
   libxml2-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
