@@ -64,7 +64,7 @@ TForm1::TForm1(tValoresArranque valores, QWidget* padre)
 {
     setObjectName("TForm1");
     setWindowTitle(QStringLiteral("Zentoria: Útiles para proveedores y usuarios de servicios bancarios"));
-    setWindowIcon(QIcon(valores_.carpetaPrograma + "logo.svg"));
+    setWindowIcon(QIcon(valores_.carpetaPrograma + "zentoria.svg"));
 
     QAction* salir = menuBar()->addAction("&Salir");
     salir->setObjectName("Salir1");

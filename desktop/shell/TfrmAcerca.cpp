@@ -73,6 +73,7 @@ TfrmAcerca::TfrmAcerca(const tValoresArranque& valores, const tTextosAcerca& tex
     principal->addLayout(cuerpo);
     principal->addSpacing(12);
     principal->addLayout(botones);
+    setMinimumWidth(460);
 
     connect(btnVersiones, &QPushButton::clicked, this, [this, valores] { TfrmVersiones::Launch(valores, this); });
     connect(btnCerrar, &QPushButton::clicked, this, &QDialog::accept);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include "desktop/tools/LimpiezaTexto.h"
 
@@ -70,12 +71,24 @@ void MuestraMensaje(QWidget* padre, const QString& texto)
 
 void CopiaAlPortapapeles(const QString& texto) { QApplication::clipboard()->setText(texto); }
 
-QWidget* CreaAyuda(QWidget* padre, const char* nombre, const QString& html)
+void DisponSeccionesYAyuda(QWidget* frame, std::initializer_list<QWidget*> secciones, const char* ayudaHtml,
+                           const char* nombreAyuda)
 {
-    auto* ayuda = new QTextBrowser(padre);
-    ayuda->setObjectName(nombre);
-    ayuda->setHtml(html);
+    auto* columna = new QVBoxLayout;
+    for (QWidget* seccion : secciones) columna->addWidget(seccion);
+    columna->addStretch();
+    auto* ayuda = new QTextBrowser(frame);
+    ayuda->setObjectName(nombreAyuda);
+    ayuda->setHtml(QString::fromUtf8(ayudaHtml));
     ayuda->setFrameShape(QFrame::NoFrame);
     ayuda->setStyleSheet("QTextBrowser { background: #f4f7fb; border-left: 3px solid #1f5f9e; padding: 6px; }");
-    return ayuda;
+    auto* principal = new QHBoxLayout(frame);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->addLayout(columna, 3);
+    principal->addWidget(ayuda, 2);
+}
+
+void LimpiaAlSalir(QLineEdit* campo)
+{
+    QObject::connect(campo, &QLineEdit::editingFinished, campo, [campo] { campo->setText(LimpiaValor(campo->text())); });
 }

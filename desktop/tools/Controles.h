@@ -44,5 +44,10 @@ void MuestraMensaje(QWidget* padre, const QString& texto);
 
 void CopiaAlPortapapeles(const QString& texto);
 
-// The help text of a frame: read-only, wrapped, named `nombre`.
-QWidget* CreaAyuda(QWidget* padre, const char* nombre, const QString& html);
+// A calculator's layout: its sections in a column on the left, its help text
+// (HTML, read-only, in a panel named "pnlAyuda") on the right.
+void DisponSeccionesYAyuda(QWidget* frame, std::initializer_list<QWidget*> secciones, const char* ayudaHtml,
+                           const char* nombreAyuda = "pnlAyuda");
+
+// Leaving the field cleans its value, as every calculation does (LimpiaValor).
+void LimpiaAlSalir(QLineEdit* campo);

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "desktop/tools/CalculosCuentas.h"
 #include "desktop/tools/Controles.h"
@@ -33,12 +32,6 @@ const char* const kAyuda = R"(<p><b>CCC (Código de Cuenta Cliente)</b>: 20 díg
 <p><b>¡ATENCIÓN!</b> Se puede calcular el IBAN de cualquier país independientemente de que dicho país trabaje o no con IBAN.</p>
 <p>El resultado del calcular un IBAN o un CCC se copia al portapapeles y puede pegarse en otras aplicaciones.</p>
 <p><i>La información sobre países y zona SEPA se ofrece solo a título informativo.</i></p>)";
-
-// Leaving a field cleans it, as every calculation does.
-void LimpiaAlSalir(QLineEdit* campo)
-{
-    QObject::connect(campo, &QLineEdit::editingFinished, campo, [campo] { campo->setText(LimpiaValor(campo->text())); });
-}
 
 } // namespace
 
@@ -89,13 +82,7 @@ TFrameCuentas::TFrameCuentas(const std::vector<tPais>& paises, QWidget* padre, t
     auto* btnLimpiarIBANCalculado = CreaBoton("Limpiar", "btnLimpiarIBANCalculado");
     rejillaGen->addLayout(FilaDeBotones({btnCalcularIBANCalculado, btnLimpiarIBANCalculado}), 4, 0);
 
-    auto* secciones = new QVBoxLayout;
-    for (QGroupBox* seccion : {ccc, iban, verificacion, generador}) secciones->addWidget(seccion);
-    secciones->addStretch();
-    auto* principal = new QHBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->addLayout(secciones, 3);
-    principal->addWidget(CreaAyuda(this, "rchGuiaBurros", QString::fromUtf8(kAyuda)), 2);
+    DisponSeccionesYAyuda(this, {ccc, iban, verificacion, generador}, kAyuda, "rchGuiaBurros");
 
     for (QLineEdit* campo : {Entidadedit, oficinaedit, numeroedit, edtCuenta}) {
         new TFiltroDigitos(campo);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "desktop/tools/CalculosIdentificador.h"
 #include "desktop/tools/Controles.h"
@@ -29,6 +28,8 @@ TFrameIdentificador::TFrameIdentificador(QWidget* padre) : QWidget(padre)
     rejilla->addWidget(new QLabel("Introduzca un CIF, NIF o NIE y un sufijo"), 0, 0, 1, 2);
     EdtNif = AnadeCampo(rejilla, 1, 0, "CIF, NIF o NIE (9)", "EdtNif", 9);
     edtSufijo = AnadeCampo(rejilla, 1, 1, "Sufijo (3)", "edtSufijo", 3);
+    rejilla->setColumnStretch(0, 3);
+    rejilla->setColumnStretch(1, 1);
     edt2 = AnadeCampo(rejilla, 3, 0, "Resultado (disponible en el portapapeles)", "edt2", 0, true, 2);
     auto* btnIdentificador = CreaBoton("Calcular Identificador", "btnIdentificador");
     auto* btnLimpiarIdentif = CreaBoton("Limpiar", "btnLimpiarIdentif");
@@ -45,20 +46,13 @@ TFrameIdentificador::TFrameIdentificador(QWidget* padre) : QWidget(padre)
     auto* pnlIdenInter = new QGroupBox(QStringLiteral("Identificadores internacionales"));
     pnlIdenInter->setObjectName("pnlIdenInter");
 
-    auto* columna = new QVBoxLayout;
-    for (QWidget* seccion : {static_cast<QWidget*>(calculo), static_cast<QWidget*>(verificacion), static_cast<QWidget*>(pnlIdenInter)})
-        columna->addWidget(seccion);
-    columna->addStretch();
-    auto* principal = new QHBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->addLayout(columna, 3);
-    principal->addWidget(CreaAyuda(this, "pnlAyuda", QString::fromUtf8(kAyuda)), 2);
+    DisponSeccionesYAyuda(this, {calculo, verificacion, pnlIdenInter}, kAyuda);
 
     for (QLineEdit* campo : {EdtNif, edtSufijo}) {
-        connect(campo, &QLineEdit::editingFinished, this, [campo] { campo->setText(LimpiaValor(campo->text())); });
+        LimpiaAlSalir(campo);
         connect(campo, &QLineEdit::returnPressed, this, &TFrameIdentificador::btnIdentificadorClick);
     }
-    connect(edtCuenta, &QLineEdit::editingFinished, this, [this] { edtCuenta->setText(LimpiaValor(edtCuenta->text())); });
+    LimpiaAlSalir(edtCuenta);
     connect(btnIdentificador, &QPushButton::clicked, this, &TFrameIdentificador::btnIdentificadorClick);
     connect(btnbuscaident, &QPushButton::clicked, this, &TFrameIdentificador::btnbuscaidentClick);
     connect(btnLimpiarIdentif, &QPushButton::clicked, this, [this] {

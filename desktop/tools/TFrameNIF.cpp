@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "desktop/tools/CalculosNIF.h"
 #include "desktop/tools/Controles.h"
@@ -30,16 +29,10 @@ TFrameNIF::TFrameNIF(QWidget* padre) : QWidget(padre)
     auto* btnLimpiar = CreaBoton("Limpiar", "btnLimpiar");
     rejilla->addLayout(FilaDeBotones({btnCalcuDig, btnLimpiar}), 4, 0);
 
-    auto* columna = new QVBoxLayout;
-    columna->addWidget(seccion);
-    columna->addStretch();
-    auto* principal = new QHBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->addLayout(columna, 3);
-    principal->addWidget(CreaAyuda(this, "pnlAyuda", QString::fromUtf8(kAyuda)), 2);
+    DisponSeccionesYAyuda(this, {seccion}, kAyuda);
 
     new TFiltroDigitos(edt1, true);
-    connect(edt1, &QLineEdit::editingFinished, this, [this] { edt1->setText(LimpiaValor(edt1->text())); });
+    LimpiaAlSalir(edt1);
     connect(edt1, &QLineEdit::returnPressed, this, &TFrameNIF::btnCalcuDigClick);
     connect(btnCalcuDig, &QPushButton::clicked, this, &TFrameNIF::btnCalcuDigClick);
     connect(btnLimpiar, &QPushButton::clicked, this, [this] { edt1->clear(); edt2->clear(); });

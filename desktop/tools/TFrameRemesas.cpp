@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "desktop/tools/Ajuste.h"
 #include "desktop/tools/Controles.h"
@@ -44,14 +43,7 @@ TFrameRemesas::TFrameRemesas(QWidget* padre, tDialogosFichero dialogos) : QWidge
     auto* btnAjustar = CreaBoton("Ajustar fichero", "btnAjustar");
     rejillaAjuste->addLayout(FilaDeBotones({btnAjustar}), 2, 0);
 
-    auto* columna = new QVBoxLayout;
-    columna->addWidget(identificacion);
-    columna->addWidget(ajuste);
-    columna->addStretch();
-    auto* principal = new QHBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->addLayout(columna, 3);
-    principal->addWidget(CreaAyuda(this, "pnlAyuda", QString::fromUtf8(kAyuda)), 2);
+    DisponSeccionesYAyuda(this, {identificacion, ajuste}, kAyuda);
 
     connect(btnIdentificador, &QPushButton::clicked, this, &TFrameRemesas::btnIdentificadorClick);
     connect(btnAjustar, &QPushButton::clicked, this, &TFrameRemesas::btnAjustarClick);
