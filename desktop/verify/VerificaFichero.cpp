@@ -1,7 +1,11 @@
 #include "desktop/verify/VerificaFichero.h"
 
+#include <fstream>
+
 #include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/IdentificaNorma.h"
+#include "desktop/verify/InformeHtml.h"
+#include "shared/Codificacion.h"
 
 namespace fs = std::filesystem;
 
@@ -13,6 +17,19 @@ bool EsFicheroDeDatos(const std::string& ruta)
     std::error_code ec;
     const fs::file_type tipo = fs::status(ruta, ec).type();
     return tipo == fs::file_type::regular || tipo == fs::file_type::fifo;
+}
+
+// The summary file's lines, read as the 8-bit text it is; none when missing.
+std::vector<std::string> LeeResumen(const fs::path& ruta)
+{
+    std::vector<std::string> lineas;
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::string linea;
+    while (std::getline(entrada, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (!linea.empty()) lineas.push_back(Cp1252AUtf8(linea));
+    }
+    return lineas;
 }
 
 } // namespace
@@ -51,12 +68,14 @@ tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVe
     const bool correcta = motor({ficheroTrabajo.string(), nombreTrabajo, identificada.norma, ajustes.carpetaPub,
                                  ConBarraFinal(carpeta.salida.string()), ajustes.tamanoPartix, ajustes.documentosPartix});
 
+    ReuneInformes(carpeta, nombreTrabajo);
+    int32_t tipoHallazgos = 0;
+    GeneraInformeHtml(ficheroTrabajo.string(), identificada.norma, tipoHallazgos);
+    resultado.veredicto = DevuelveVeredicto(correcta, tipoHallazgos);
     const bool esXml = identificada.norma.starts_with('U');
-    tFicheroHallazgos hallazgos = LeeFicheroHallazgos(BuscaInforme(carpeta, nombreTrabajo, ".txt").string(), esXml);
-    const bool existeResumen = !BuscaInforme(carpeta, nombreTrabajo, "(Dat).txt").empty();
-    resultado.veredicto = DevuelveVeredicto(correcta, DevuelveTipoHallazgos(hallazgos, existeResumen));
-    resultado.hallazgos = std::move(hallazgos.hallazgos);
+    resultado.hallazgos = LeeFicheroHallazgos(ficheroTrabajo.string() + ".txt", esXml).hallazgos;
     OrdenaHallazgos(resultado.hallazgos);
+    resultado.resumen = LeeResumen(ficheroTrabajo.string() + "(Dat).txt");
 
     if (!ajustes.carpetaInformes.empty())
         resultado.informesGuardados = GuardaInformes(carpeta, nombreTrabajo, ajustes.carpetaInformes, nombreOriginal);

@@ -45,12 +45,13 @@ struct tResultadoVerificacion {
     std::string modalidad;
     std::string primeraLinea; // 8-bit, for the unknown-norm message
     std::vector<tHallazgo> hallazgos; // sorted as the window lists them
+    std::vector<std::string> resumen; // the summary file's lines, UTF-8
     bool informesGuardados = true;    // false when a report could not be kept
 };
 
-// Verifies the file at ruta without touching it. The working folder is
-// removed before returning; the reports are kept in carpetaInformes when
-// one is given. Throws std::system_error only when no working folder can be made.
+// Verifies the file at ruta without touching it, and writes the HTML report
+// beside the engine's. The working folder is removed before returning; the
+// reports are kept in carpetaInformes when one is given. Throws std::system_error only when no working folder can be made.
 tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
                                        const tLlamadaMotor& motor);
 
