@@ -10,7 +10,8 @@
 
 namespace {
 
-using nlohmann::json;
+// Keys keep the order a reader expects: file, norm, verdict, status, findings, summary.
+using json = nlohmann::ordered_json;
 
 const char* DevuelveEstado(tVeredicto veredicto)
 {
