@@ -86,25 +86,25 @@ tCarpetaTrabajo::~tCarpetaTrabajo()
     fs::remove_all(raiz, ec);
 }
 
-void ReuneInformes(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo)
+void ReuneInformes(const fs::path& temp, const fs::path& salida, const std::string& nombreTrabajo)
 {
     for (std::string_view sufijo : kSufijosInformes) {
         const std::string nombre = nombreTrabajo + std::string(sufijo);
         std::error_code ec;
-        if (!fs::exists(carpeta.temp / nombre, ec) && fs::is_regular_file(carpeta.salida / nombre, ec))
-            fs::rename(carpeta.salida / nombre, carpeta.temp / nombre, ec);
+        if (!fs::exists(temp / nombre, ec) && fs::is_regular_file(salida / nombre, ec))
+            fs::rename(salida / nombre, temp / nombre, ec);
     }
 }
 
-bool GuardaInformes(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo,
-                    const fs::path& carpetaInformes, const std::string& nombreOriginal)
+bool GuardaInformes(const fs::path& temp, const std::string& nombreTrabajo, const fs::path& carpetaInformes,
+                    const std::string& nombreOriginal, std::span<const std::string_view> sufijos)
 {
     bool todoCopiado = true;
-    for (std::string_view sufijo : kSufijosInformes) {
+    for (std::string_view sufijo : sufijos) {
         const fs::path destino = carpetaInformes / (nombreOriginal + std::string(sufijo));
         std::error_code ec;
         fs::remove(destino, ec);
-        const fs::path informe = carpeta.temp / (nombreTrabajo + std::string(sufijo));
+        const fs::path informe = temp / (nombreTrabajo + std::string(sufijo));
         if (fs::is_regular_file(informe, ec) && CopiaFichero(informe.string(), destino.string()) != 0)
             todoCopiado = false;
     }

@@ -46,29 +46,19 @@ tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos)
     return tipoHallazgos == 1 ? tVeredicto::CorrectaConAvisos : tVeredicto::Erronea;
 }
 
-tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
-                                       const tLlamadaMotor& motor)
+tResultadoVerificacion VerificaCopia(const fs::path& ficheroTrabajo, const fs::path& salida,
+                                    const tNormaIdentificada& identificada, const tAjustesVerificacion& ajustes,
+                                    const tLlamadaMotor& motor)
 {
     tResultadoVerificacion resultado;
-    const std::string nombreOriginal = fs::path(ruta).filename().string();
-    const std::string nombreTrabajo = DevuelveNombreTrabajo(nombreOriginal);
-    const tCarpetaTrabajo carpeta;
-    const fs::path ficheroTrabajo = carpeta.temp / nombreTrabajo;
-    if (!EsFicheroDeDatos(ruta) || CopiaFichero(ruta, ficheroTrabajo.string()) != 0) return resultado;
-
-    const tNormaIdentificada identificada = IdentificaNorma(ficheroTrabajo.string());
     resultado.norma = identificada.norma;
     resultado.modalidad = identificada.modalidad;
     resultado.primeraLinea = identificada.primeraLinea;
-    if (identificada.norma == "DESC") {
-        resultado.veredicto = tVeredicto::NormaDesconocida;
-        return resultado;
-    }
-
+    const std::string nombreTrabajo = ficheroTrabajo.filename().string();
     const bool correcta = motor({ficheroTrabajo.string(), nombreTrabajo, identificada.norma, ajustes.carpetaPub,
-                                 ConBarraFinal(carpeta.salida.string()), ajustes.tamanoPartix, ajustes.documentosPartix});
+                                 ConBarraFinal(salida.string()), ajustes.tamanoPartix, ajustes.documentosPartix});
 
-    ReuneInformes(carpeta, nombreTrabajo);
+    ReuneInformes(ficheroTrabajo.parent_path(), salida, nombreTrabajo);
     int32_t tipoHallazgos = 0;
     GeneraInformeHtml(ficheroTrabajo.string(), identificada.norma, tipoHallazgos);
     resultado.veredicto = DevuelveVeredicto(correcta, tipoHallazgos);
@@ -76,8 +66,30 @@ tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVe
     resultado.hallazgos = LeeFicheroHallazgos(ficheroTrabajo.string() + ".txt", esXml).hallazgos;
     OrdenaHallazgos(resultado.hallazgos);
     resultado.resumen = LeeResumen(ficheroTrabajo.string() + "(Dat).txt");
+    return resultado;
+}
 
+tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
+                                       const tLlamadaMotor& motor)
+{
+    const std::string nombreOriginal = fs::path(ruta).filename().string();
+    const std::string nombreTrabajo = DevuelveNombreTrabajo(nombreOriginal);
+    const tCarpetaTrabajo carpeta;
+    const fs::path ficheroTrabajo = carpeta.temp / nombreTrabajo;
+    if (!EsFicheroDeDatos(ruta) || CopiaFichero(ruta, ficheroTrabajo.string()) != 0) return {};
+
+    const tNormaIdentificada identificada = IdentificaNorma(ficheroTrabajo.string());
+    if (identificada.norma == "DESC") {
+        tResultadoVerificacion resultado;
+        resultado.veredicto = tVeredicto::NormaDesconocida;
+        resultado.norma = identificada.norma;
+        resultado.primeraLinea = identificada.primeraLinea;
+        return resultado;
+    }
+
+    tResultadoVerificacion resultado = VerificaCopia(ficheroTrabajo, carpeta.salida, identificada, ajustes, motor);
     if (!ajustes.carpetaInformes.empty())
-        resultado.informesGuardados = GuardaInformes(carpeta, nombreTrabajo, ajustes.carpetaInformes, nombreOriginal);
+        resultado.informesGuardados =
+            GuardaInformes(carpeta.temp, nombreTrabajo, ajustes.carpetaInformes, nombreOriginal);
     return resultado;
 }
