@@ -6,8 +6,10 @@
 #include <fstream>
 #include <vector>
 
+#include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/Hallazgos.h"
 #include "shared/Codificacion.h"
+#include "shared/NombresInformes.h"
 
 namespace fs = std::filesystem;
 
@@ -402,17 +404,17 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
     const bool esXml = norma.starts_with('U');
     std::vector<std::string> lineasFiltrado;
     std::vector<std::string> lineasAjuste;
-    const bool hayFiltrado = LeeLineas(fichero + "(Filtrado).txt", lineasFiltrado);
-    const bool hayAjuste = LeeLineas(fichero + "(Ajuste).txt", lineasAjuste);
+    const bool hayFiltrado = LeeLineas(fichero + std::string(kSufijoFiltrado), lineasFiltrado);
+    const bool hayAjuste = LeeLineas(fichero + std::string(kSufijoAjuste), lineasAjuste);
 
     tPagina pagina;
     pagina.Lineas({"<HTML>", "<HEAD>", R"(<META HTTP-EQUIV="Content-Language" CONTENT="es">)",
                    R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=iso-8859-1">)"});
     EscribeHojaDeEstilo(pagina);
 
-    const tFicheroHallazgos hallazgos = LeeFicheroHallazgos(fichero + ".txt", esXml);
+    const tFicheroHallazgos hallazgos = LeeFicheroHallazgos(fichero + std::string(kSufijoHallazgos), esXml);
     std::vector<std::string> lineasResumen;
-    const bool hayResumen = LeeLineas(fichero + "(Dat).txt", lineasResumen);
+    const bool hayResumen = LeeLineas(fichero + std::string(kSufijoResumen), lineasResumen);
     tipoHallazgos = DevuelveTipoHallazgos(hallazgos, hayResumen);
     pagina.Linea("</HEAD>");
 
@@ -478,6 +480,6 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
 void GeneraInformeHtml(const std::string& fichero, const std::string& norma, int32_t& resultado)
 {
     const std::string pagina = DevuelvePaginaInforme(fichero, norma, resultado);
-    std::ofstream salida(fichero + ".html", std::ios::binary | std::ios::trunc);
+    std::ofstream salida(fichero + std::string(kSufijoInformeHtml), std::ios::binary | std::ios::trunc);
     salida << pagina;
 }

@@ -107,7 +107,7 @@ tResultadoVerificacion VerificaCopiaPreparada(const tCopiaPreparada& copia, cons
 
 fs::path DevuelveInformeGuardado(const tCarpetasVentana& carpetas, const std::string& nombreOriginal)
 {
-    return carpetas.informes / (nombreOriginal + ".html");
+    return carpetas.informes / (nombreOriginal + std::string(kSufijoInformeHtml));
 }
 
 std::vector<std::string> DevuelveSubElementos(const tHallazgo& hallazgo, bool esXml)

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/Hallazgos.h"
 #include "desktop/verify/IdentificaNorma.h"
 #include "desktop/verify/VerificaFichero.h"
@@ -59,7 +60,7 @@ struct tCopiaPreparada {
 tCopiaPreparada PreparaCopia(const std::filesystem::path& ruta, const tCarpetasVentana& carpetas);
 
 // The report files the window keeps in its reports folder.
-inline constexpr std::array<std::string_view, 3> kSufijosVentana{".txt", ".html", "(Dat).txt"};
+inline constexpr std::array<std::string_view, 3> kSufijosVentana{kSufijoHallazgos, kSufijoInformeHtml, kSufijoResumen};
 
 // Runs the engine on the prepared copy (never for an unknown norm), writes
 // the HTML report, copies findings, report and summary into the reports

@@ -63,9 +63,9 @@ tResultadoVerificacion VerificaCopia(const fs::path& ficheroTrabajo, const fs::p
     GeneraInformeHtml(ficheroTrabajo.string(), identificada.norma, tipoHallazgos);
     resultado.veredicto = DevuelveVeredicto(correcta, tipoHallazgos);
     const bool esXml = identificada.norma.starts_with('U');
-    resultado.hallazgos = LeeFicheroHallazgos(ficheroTrabajo.string() + ".txt", esXml).hallazgos;
+    resultado.hallazgos = LeeFicheroHallazgos(ficheroTrabajo.string() + std::string(kSufijoHallazgos), esXml).hallazgos;
     OrdenaHallazgos(resultado.hallazgos);
-    resultado.resumen = LeeResumen(ficheroTrabajo.string() + "(Dat).txt");
+    resultado.resumen = LeeResumen(ficheroTrabajo.string() + std::string(kSufijoResumen));
     return resultado;
 }
 
