@@ -1,13 +1,18 @@
 // zentoria-verify: verifies payment files headless, the way the verification
 // window does, and prints each file's verdict and findings.
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "desktop/verify/CatalogoNorma.h"
@@ -44,6 +49,9 @@ Opciones:
   --tamano-partix N         tamaño en MB por encima del cual un fichero XML se
                             verifica por partes; 0 (por defecto) no lo parte
   --documentos-partix N     transacciones como máximo en cada parte (1000)
+  -j N, --jobs N            verifica hasta N ficheros a la vez; por defecto,
+                            tantos como núcleos tenga la máquina. La salida
+                            sigue el orden en que se indican los ficheros
   --catalogo NORMA          muestra los mensajes de la norma (E19S, E34S, U19
                             o U34) con su gravedad, agrupados por registro o
                             parte del mensaje, y termina
@@ -80,6 +88,7 @@ struct tOpciones {
     std::vector<std::string> ficheros;
     bool json = false;
     std::string catalogo; // the norm whose messages are listed instead of verifying
+    unsigned trabajos = std::max(1u, std::thread::hardware_concurrency());
     bool ayuda = false;
     bool version = false;
 };
@@ -126,13 +135,15 @@ tOpciones LeeOpciones(int argc, char** argv)
     bool soloFicheros = false;
     for (int i = 1; i < argc; ++i) {
         std::string argumento = argv[i];
-        if (soloFicheros || !argumento.starts_with("--")) {
+        if (soloFicheros || !(argumento.starts_with("--") || argumento.starts_with("-j"))) {
             opciones.ficheros.push_back(argumento);
             continue;
         }
         if (argumento == "--") { soloFicheros = true; continue; }
         if (argumento == "--help") { opciones.ayuda = true; continue; }
         if (argumento == "--version") { opciones.version = true; continue; }
+        // "-j N" and "-jN" are the short form of "--jobs N".
+        if (argumento.starts_with("-j")) argumento = argumento.size() == 2 ? "--jobs" : "--jobs=" + argumento.substr(2);
 
         // "--opcion VALOR" or "--opcion=VALOR".
         std::optional<std::string> valor;
@@ -143,8 +154,8 @@ tOpciones LeeOpciones(int argc, char** argv)
             valor = argv[++i];
         }
         const bool conocida = argumento == "--pub" || argumento == "--out" || argumento == "--tamano-partix" ||
-                              argumento == "--documentos-partix" || argumento == "--format" ||
-                              argumento == "--catalogo";
+                              argumento == "--documentos-partix" || argumento == "--jobs" ||
+                              argumento == "--format" || argumento == "--catalogo";
         if (!conocida) throw tErrorDeUso{"opción desconocida: " + argumento};
         if (!valor) throw tErrorDeUso{argumento + " necesita un valor"};
 
@@ -158,8 +169,10 @@ tOpciones LeeOpciones(int argc, char** argv)
             opciones.catalogo = DevuelveNormaCatalogo(*valor);
         else if (argumento == "--tamano-partix")
             opciones.ajustes.tamanoPartix = ExigeEntero(argumento, *valor, 0);
-        else
+        else if (argumento == "--documentos-partix")
             opciones.ajustes.documentosPartix = ExigeEntero(argumento, *valor, 1);
+        else
+            opciones.trabajos = static_cast<unsigned>(std::stoul(ExigeEntero(argumento, *valor, 1)));
     }
     return opciones;
 }
@@ -233,19 +246,74 @@ void ImprimeCatalogo(const tOpciones& opciones)
     }
 }
 
+// The files verified by up to `trabajos` threads at once; each result is
+// handed out in the order the files were given, as soon as it and every
+// earlier one are done.
+class tVerificacionesEnParalelo {
+public:
+    explicit tVerificacionesEnParalelo(const tOpciones& opciones) : opciones_(opciones), resultados_(opciones.ficheros.size())
+    {
+        const std::size_t hilos = std::min<std::size_t>(opciones.trabajos, opciones.ficheros.size());
+        for (std::size_t i = 0; i < hilos; ++i) hilos_.emplace_back([this] { Trabaja(); });
+    }
+
+    ~tVerificacionesEnParalelo()
+    {
+        // A verification under way finishes; none is started after an early stop.
+        siguiente_ = opciones_.ficheros.size();
+        for (std::thread& hilo : hilos_) hilo.join();
+    }
+
+    // The result of file i; rethrows what its verification threw.
+    tResultadoVerificacion Resultado(std::size_t i)
+    {
+        std::unique_lock bloqueo(cerrojo_);
+        hecho_.wait(bloqueo, [&] { return resultados_[i].has_value(); });
+        if (resultados_[i]->fallo) std::rethrow_exception(resultados_[i]->fallo);
+        return std::move(resultados_[i]->resultado);
+    }
+
+private:
+    struct tTerminado {
+        tResultadoVerificacion resultado;
+        std::exception_ptr fallo;
+    };
+
+    void Trabaja()
+    {
+        for (std::size_t i = siguiente_++; i < opciones_.ficheros.size(); i = siguiente_++) {
+            tTerminado terminado;
+            try {
+                terminado.resultado = VerificaFichero(opciones_.ficheros[i], opciones_.ajustes, LlamaProcesaFichero);
+            } catch (...) {
+                terminado.fallo = std::current_exception();
+            }
+            const std::lock_guard bloqueo(cerrojo_);
+            resultados_[i] = std::move(terminado);
+            hecho_.notify_all();
+        }
+    }
+
+    const tOpciones& opciones_;
+    std::atomic<std::size_t> siguiente_ = 0;
+    std::mutex cerrojo_;
+    std::condition_variable hecho_;
+    std::vector<std::optional<tTerminado>> resultados_;
+    std::vector<std::thread> hilos_;
+};
+
 int Verifica(const tOpciones& opciones)
 {
+    tVerificacionesEnParalelo verificaciones(opciones);
     int peor = 0;
-    bool primero = true;
-    for (const std::string& fichero : opciones.ficheros) {
-        const tResultadoVerificacion resultado = VerificaFichero(fichero, opciones.ajustes, LlamaProcesaFichero);
+    for (std::size_t i = 0; i < opciones.ficheros.size(); ++i) {
+        const tResultadoVerificacion resultado = verificaciones.Resultado(i);
         if (opciones.json) {
-            ImprimeJson(fichero, resultado, primero);
+            ImprimeJson(opciones.ficheros[i], resultado, i == 0);
         } else {
-            if (!primero) std::cout << '\n';
-            ImprimeResultado(fichero, resultado);
+            if (i > 0) std::cout << '\n';
+            ImprimeResultado(opciones.ficheros[i], resultado);
         }
-        primero = false;
         peor = std::max(peor, DevuelveCodigoSalida(resultado.veredicto));
     }
     if (opciones.json) std::cout << "\n]\n";

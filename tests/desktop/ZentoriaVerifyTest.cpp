@@ -140,6 +140,37 @@ TEST_F(ZentoriaVerify, VariosFicherosUnBloqueCadaUnoYElPeorEstado)
     EXPECT_LT(a, b);
 }
 
+// Files verified at the same time print, and keep their reports, as one
+// after another would.
+TEST_F(ZentoriaVerify, EnParaleloSalidaEInformesComoUnoTrasOtro)
+{
+    std::vector<std::string> ficheros;
+    for (int i = 0; i < 3; ++i) {
+        for (const char* ejemplo : {"remesa_adeudos.xml", "remesa_adeudos_n1914.txt"}) {
+            ficheros.push_back(std::to_string(i) + ejemplo);
+            fs::copy_file(std::string(ZENTORIA_EXAMPLES_DIR) + ejemplo, Usuario(ficheros.back()));
+        }
+        ficheros.push_back(std::to_string(i) + "filtrado.xml");
+        EscribeFichero(Usuario(ficheros.back()), kPain008);
+        ficheros.push_back(std::to_string(i) + "desconocido.txt");
+        EscribeFichero(Usuario(ficheros.back()), "nada\n");
+    }
+    const auto ejecuta = [&](const std::string& trabajos) {
+        std::vector<std::string> argumentos{trabajos, "--out", Ruta("informes" + trabajos)};
+        argumentos.insert(argumentos.end(), ficheros.begin(), ficheros.end());
+        return Ejecuta(argumentos);
+    };
+    const tEjecucion uno = ejecuta("-j1");
+    const tEjecucion varios = ejecuta("-j4");
+    EXPECT_EQ(varios.estado, uno.estado);
+    EXPECT_EQ(varios.salida, uno.salida);
+    for (const auto& informe : fs::directory_iterator(Ruta("informes-j1")))
+        EXPECT_EQ(LeeFichero(Ruta("informes-j4") / informe.path().filename()), LeeFichero(informe.path()))
+            << informe.path().filename();
+    EXPECT_EQ(std::distance(fs::directory_iterator(Ruta("informes-j4")), fs::directory_iterator()),
+              std::distance(fs::directory_iterator(Ruta("informes-j1")), fs::directory_iterator()));
+}
+
 TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
 {
     EscribeFichero(Usuario("r.xml"), kPain008);
@@ -151,6 +182,8 @@ TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
         {"--opcion-rara", "r.xml"},
         {"--tamano-partix", "veinte", "r.xml"},
         {"--documentos-partix", "0", "r.xml"},
+        {"-j", "0", "r.xml"},
+        {"-jdos", "r.xml"},
         {"--pub", Ruta("no-existe"), "r.xml"},
         {"r.xml", "--out"},
         // The findings report of r.xml would replace a file being verified.
@@ -275,8 +308,8 @@ TEST_F(ZentoriaVerify, AyudaYVersion)
 {
     const tEjecucion ayuda = Ejecuta({"--help"});
     EXPECT_EQ(ayuda.estado, 0);
-    for (const char* opcion :
-         {"--pub", "--out", "--tamano-partix", "--documentos-partix", "--format", "--catalogo", "--version"})
+    for (const char* opcion : {"--pub", "--out", "--tamano-partix", "--documentos-partix", "-j N", "--format",
+                               "--catalogo", "--version"})
         EXPECT_NE(ayuda.salida.find(opcion), std::string::npos) << opcion;
 
     const tEjecucion version = Ejecuta({"--version"});
