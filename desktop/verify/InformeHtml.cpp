@@ -322,6 +322,11 @@ std::string ACodigoDePagina(std::string_view textoUtf8)
     salida.reserve(textoUtf8.size());
     std::size_t pos = 0;
     while (pos < textoUtf8.size()) {
+        // Nearly all of the page is ASCII, the same in both.
+        if (static_cast<unsigned char>(textoUtf8[pos]) < 0x80) {
+            salida += textoUtf8[pos++];
+            continue;
+        }
         const std::size_t inicio = pos;
         const char32_t c = LeeUtf8(textoUtf8, pos);
         const std::string_view caracter = textoUtf8.substr(inicio, pos - inicio);
