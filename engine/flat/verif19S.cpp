@@ -6,8 +6,7 @@
 #include "engine/flat/CamposPlanos.h"
 #include "engine/flat/Estado19S.h"
 #include "engine/flat/HallazgosPlanos.h"
-#include "engine/flat/LectorLineas.h"
-#include "engine/flat/OrdenRegistros.h"
+#include "engine/flat/RecorridoPlano.h"
 #include "engine/flat/Registros19S.h"
 #include "engine/reports/Cedentes.h"
 #include "engine/reports/Informes19SEPA.h"
@@ -71,11 +70,12 @@ constexpr tCodigosCifras kCifrasPresentacion = {{289, 290, 3}, {291, 292, 20}, {
 constexpr int32_t kInformesNoEscritos = -1;
 
 // One run over one file.
-class tVerificador {
+class tVerificador : public tRecorridoPlano<tRegistroSEPA> {
 public:
     tVerificador(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& NuevoNombre,
                  bool convertido, const std::string& dirpub)
-        : fichero_(Fichero), nuevoNombre_(NuevoNombre), convertido_(convertido), anotador_(FicheroEncuesta)
+        : tRecorridoPlano(FicheroEncuesta, kOrden), fichero_(Fichero), nuevoNombre_(NuevoNombre),
+          convertido_(convertido)
     {
         estado_.dirpub = dirpub;
         estado_.fechaProceso = Contexto().fechaProceso;
@@ -84,9 +84,13 @@ public:
     int32_t Ejecuta();
 
 private:
-    // False when reading stops after this line.
-    bool ProcesaLinea(const tLectorLineas& lector);
-    void CompruebaLongitud();
+    tRegistroSEPA TipoRegistro(std::string_view linea) const override
+    {
+        return verif19S::TipoRegistro(linea, estado_.ModeloPre);
+    }
+    bool Procesa(tRegistroSEPA tipo, std::string_view linea) override;
+    void FalloDeLectura() override { anotador_.Anota(51, 0); }
+    void FueraDeOrden() override { anotador_.Anota(66, 0); }
 
     void ProcesaCabeceraPresentador(std::string_view linea);
     void ProcesaCabeceraAcreedor(std::string_view linea);
@@ -105,12 +109,7 @@ private:
     std::string fichero_;
     std::string nuevoNombre_;
     bool convertido_;
-    tAnotador anotador_;
     tEstado19S estado_;
-    tListaCedentes Listaord_;
-    tRegistroSEPA Ultimoregistro_ = Inicial;
-    int64_t Numeroregistros_ = 0;
-    std::size_t longitudLinea_ = 0;
     // The creation date of the presenter header, for every creditor's node.
     std::string fechaConfeccion_;
 
@@ -121,7 +120,6 @@ private:
     // ...and ContadorRegistros, ContadorAdeudos, ContadorImportes.
     tCifras presentacion_;
 
-    bool AvisaDelError_ = true;
     bool TieneInformes_ = false;
     bool informesEscritos_ = true;
 };
@@ -130,40 +128,16 @@ int32_t tVerificador::Ejecuta()
 {
     nerrortot = 0;
     navisotot = 0;
-    tLectorLineas lector(fichero_);
-    if (!lector.Abierto()) {
-        InsertarAviso(30, 1, nullptr, 0);
-        return 30;
-    }
     InicializarOrdenante(Listaord_);
     estado_.informa561 = anotador_.Informado(561);
     estado_.informa565 = anotador_.Informado(565);
-
-    for (bool leyendo = true; leyendo;) {
-        switch (lector.Siguiente()) {
-        case tLectorLineas::tLectura::Linea: leyendo = ProcesaLinea(lector); break;
-        case tLectorLineas::tLectura::Fallo: anotador_.Anota(51, 0); leyendo = false; break;
-        case tLectorLineas::tLectura::Fin: leyendo = false; break;
-        }
-    }
+    if (!Recorre(fichero_)) return 30;
     if (!TieneInformes_) CierraSinTotal();
     return informesEscritos_ ? anotador_.codigo : kInformesNoEscritos;
 }
 
-bool tVerificador::ProcesaLinea(const tLectorLineas& lector)
+bool tVerificador::Procesa(tRegistroSEPA tipo, std::string_view linea)
 {
-    ++Numeroregistros_;
-    anotador_.linea = Numeroregistros_;
-    longitudLinea_ = lector.Longitud();
-    const std::string_view linea = lector.Texto();
-    const tRegistroSEPA tipo = TipoRegistro(linea, estado_.ModeloPre);
-    if (tipo == Invalido || !ValidoOrden(Ultimoregistro_, tipo)) {
-        // A blank line ends the file quietly; the missing total says the rest.
-        if (!lector.EsBlanca()) anotador_.Anota(66, 0);
-        return false;
-    }
-    Ultimoregistro_ = tipo;
-
     switch (tipo) {
     case CabPre: ProcesaCabeceraPresentador(linea); break;
     case CabAcre: ProcesaCabeceraAcreedor(linea); break;
@@ -181,14 +155,6 @@ bool tVerificador::ProcesaLinea(const tLectorLineas& lector)
     case Invalido: break;
     }
     return true;
-}
-
-// Only the first line longer than a record is reported in a run.
-void tVerificador::CompruebaLongitud()
-{
-    if (!AvisaDelError_ || longitudLinea_ <= kLongitudRegistro) return;
-    anotador_.Anota(572, 601);
-    AvisaDelError_ = false;
 }
 
 void tVerificador::ProcesaCabeceraPresentador(std::string_view linea)
