@@ -12,6 +12,7 @@
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19S.h"
+#include "engine/flat/verif34S.h"
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
@@ -63,7 +64,10 @@ const tNorma kNormas[] = {
          return VerificarNormaE19S(a.Fichero, a.FicheroEncuesta, a.DirSalidaPlano, a.DirSalidaPlano, a.DirSalidaPlano,
                                    a.DirSalidaPlano, a.NombreFichero, false, a.rutaPub);
      }}},
-    {"E34S", "EncuestaZentoria34S.ini", tVerificadorPlano{nullptr}},
+    {"E34S", "EncuestaZentoria34S.ini", tVerificadorPlano{[](const tArgumentosPlano& a) {
+         return VerificarNormaE34S(a.Fichero, a.FicheroEncuesta, a.DirSalidaPlano, a.DirSalidaPlano, a.DirSalidaPlano,
+                                   a.DirSalidaPlano, a.NombreFichero, false, a.rutaPub);
+     }}},
     {"U19", "", tVerificadorXml{[](const tArgumentosXml& a) {
          return Verifica19SepaXML(a.Fichero, a.FicheroDat, a.FicheroLog, a.ListaDeAvisos, a.rutaPub,
                                   a.omitirErroresDeTotales, a.documentos, a.importe);

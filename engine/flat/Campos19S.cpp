@@ -2,6 +2,7 @@
 
 #include "engine/checks/Referencias.h"
 #include "engine/checks/UtilesGlobales.h"
+#include "engine/flat/ReglasPlanas.h"
 #include "shared/Tipos.h"
 
 namespace verif19S {
@@ -14,11 +15,10 @@ using tRegla19 = tRegla<tRegistro, tEstado19S>;
 constexpr tResultado kCodigo = tResultado::Codigo;
 constexpr tResultado kUno = tResultado::Uno;
 
-// Every record after the presenter header repeats the file's version.
 template <class tRegistro>
-tRegla19<tRegistro> ReglaVersion()
+tRegla19<tRegistro> Regla531()
 {
-    return {531, 3, kCodigo, [](const tRegistro& r, const tEstado19S& e) { return r.versionTMP != e.version_general; }};
+    return ReglaVersion<tRegistro, tEstado19S>(531, 3);
 }
 
 bool EsNumero(std::string_view campo)
@@ -60,14 +60,10 @@ int32_t CodigoIdentificadorFichero(std::string_view identificador)
 }
 
 // How far the collection date lies after the processing date: 537 beyond 31
-// days, 536 beyond 10, otherwise (or with no processing date) 0.
+// days, 536 beyond 10.
 int32_t CodigoCobroLejano(std::string_view fechaCobro, const tEstado19S& e)
 {
-    if (e.fechaProceso.empty()) return 0;
-    const std::string proceso = DevuelveFechaDDMMAA(e.fechaProceso);
-    const std::string cobro = DevuelveFechaDDMMAA(fechaCobro);
-    if (CompararFechas(proceso, cobro, 10) != 4) return 0;
-    return CompararFechas(proceso, cobro, 31) == 4 ? 537 : 536;
+    return CodigoFechaLejana(fechaCobro, e.fechaProceso, {10, 536, 31, 537});
 }
 
 const tRegla19<tCabeceraPresentador> kReglasPresentador[] = {
@@ -86,7 +82,7 @@ const tRegla19<tCabeceraPresentador> kReglasPresentador[] = {
 };
 
 const tRegla19<tCabeceraAcreedor> kReglasAcreedor[] = {
-    ReglaVersion<tCabeceraAcreedor>(),
+    Regla531<tCabeceraAcreedor>(),
     // The identifier is taken with its trailing blanks (the totals compare it
     // so); they are no part of the national identifier.
     {kCodigoDevuelto, 11, kCodigo,
@@ -116,7 +112,7 @@ const tRegla19<tCabeceraAcreedor> kReglasAcreedor[] = {
 };
 
 const tRegla19<tAdeudo> kReglasAdeudo[] = {
-    ReglaVersion<tAdeudo>(),
+    Regla531<tAdeudo>(),
     {246, 11, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.Refadeudo); }},
     {247, 46, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.RefMandato); }},
     {248, 81, kCodigo, [](const auto& r, const auto&) { return !CompruebaTipoAdeudo(r.tipoadeudo); }},
@@ -125,11 +121,7 @@ const tRegla19<tAdeudo> kReglasAdeudo[] = {
          return !CompruebaTipoPropositoMotivoPlano(e.dirpub, r.Categoriaproposito, kFicheroTipos);
      }},
     {249, 89, kCodigo, [](const auto& r, const auto&) { return !EsNumero(r.ImporteAdeudo); }},
-    {250, 89, kCodigo,
-     [](const auto& r, const auto&) {
-         int64_t importe = 0;
-         return CampoNumerico(r.ImporteAdeudo, importe) && importe <= 0;
-     }},
+    {250, 89, kCodigo, [](const auto& r, const auto&) { return EsImporteNoPositivo(r.ImporteAdeudo); }},
     {298, 100, kCodigo, [](const auto& r, const auto&) { return !compruebaFechaMandato(r.FechaFirma); }},
     {564, 100, kCodigo,
      [](const auto& r, const auto& e) {
@@ -229,13 +221,13 @@ void CompruebaIdentificacionCuenta(const tAdeudo& r, const tEstado19S& e, tAnota
 }
 
 const tRegla19<tOpcionalUltimoAcreedor> kReglasReferenciasUltimoAcreedor[] = {
-    ReglaVersion<tOpcionalUltimoAcreedor>(),
+    Regla531<tOpcionalUltimoAcreedor>(),
     {260, 11, kCodigo, [](const auto& r, const auto& e) { return r.refadeudoOpt1 != e.Refadeudo; }},
     {261, 46, kCodigo, [](const auto& r, const auto& e) { return r.refmandatoOpt1 != e.RefMandato; }},
 };
 
 const tRegla19<tOpcionalTexto> kReglasTexto[] = {
-    ReglaVersion<tOpcionalTexto>(),
+    Regla531<tOpcionalTexto>(),
     {272, 11, kCodigo, [](const auto& r, const auto& e) { return r.refadeudoOpt3 != e.Refadeudo; }},
     {273, 46, kCodigo, [](const auto& r, const auto& e) { return r.refmandatoOpt3 != e.RefMandato; }},
     {560, 46, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.Texto); }},
@@ -244,7 +236,7 @@ const tRegla19<tOpcionalTexto> kReglasTexto[] = {
 constexpr std::string_view kSinMandatoPrevio = "SMNDA";
 
 const tRegla19<tOpcionalModificacion> kReglasModificacion[] = {
-    ReglaVersion<tOpcionalModificacion>(),
+    Regla531<tOpcionalModificacion>(),
     {270, 11, kCodigo, [](const auto& r, const auto& e) { return r.refadeudoOpt2 != e.Refadeudo; }},
     {271, 46, kCodigo, [](const auto& r, const auto& e) { return r.refmandatoOpt2 != e.RefMandato; }},
     {419, 81, kUno,
@@ -269,7 +261,7 @@ const tRegla19<tOpcionalContacto> kReglasContacto[] = {
     {565, 1, kUno, [](const auto&, const auto&) { return true; }},
     {559, 1, kUno,
      [](const auto&, const auto& e) { return !e.informa565 && (e.norma == "19BP" || e.norma == "19BA"); }},
-    ReglaVersion<tOpcionalContacto>(),
+    Regla531<tOpcionalContacto>(),
     {571, 561, kCodigo, [](const auto& r, const auto&) { return !EsBlanco(r.movil) && !compruebaMovil(r.movil); }},
     {570, 511, kCodigo, [](const auto& r, const auto&) { return !EsBlanco(r.email) && !CompruebaEmail(r.email); }},
 };

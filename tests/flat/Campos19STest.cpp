@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/entry/ContextoEjecucion.h"
-#include "tests/flat/Verificacion19S.h"
+#include "tests/flat/VerificacionPlana.h"
 
 namespace {
 
