@@ -12,13 +12,11 @@ namespace {
 template <class tRegistro>
 using tRegla19 = tRegla<tRegistro, tEstado19S>;
 
-constexpr tResultado kCodigo = tResultado::Codigo;
-constexpr tResultado kUno = tResultado::Uno;
-
+// Every record after the presenter header repeats the file's version.
 template <class tRegistro>
-tRegla19<tRegistro> Regla531()
+tRegla19<tRegistro> ReglaVersion()
 {
-    return ReglaVersion<tRegistro, tEstado19S>(531, 3);
+    return {531, 3, kCodigo, [](const tRegistro& r, const tEstado19S& e) { return r.versionTMP != e.version_general; }};
 }
 
 bool EsNumero(std::string_view campo)
@@ -82,7 +80,7 @@ const tRegla19<tCabeceraPresentador> kReglasPresentador[] = {
 };
 
 const tRegla19<tCabeceraAcreedor> kReglasAcreedor[] = {
-    Regla531<tCabeceraAcreedor>(),
+    ReglaVersion<tCabeceraAcreedor>(),
     // The identifier is taken with its trailing blanks (the totals compare it
     // so); they are no part of the national identifier.
     {kCodigoDevuelto, 11, kCodigo,
@@ -112,7 +110,7 @@ const tRegla19<tCabeceraAcreedor> kReglasAcreedor[] = {
 };
 
 const tRegla19<tAdeudo> kReglasAdeudo[] = {
-    Regla531<tAdeudo>(),
+    ReglaVersion<tAdeudo>(),
     {246, 11, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.Refadeudo); }},
     {247, 46, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.RefMandato); }},
     {248, 81, kCodigo, [](const auto& r, const auto&) { return !CompruebaTipoAdeudo(r.tipoadeudo); }},
@@ -221,13 +219,13 @@ void CompruebaIdentificacionCuenta(const tAdeudo& r, const tEstado19S& e, tAnota
 }
 
 const tRegla19<tOpcionalUltimoAcreedor> kReglasReferenciasUltimoAcreedor[] = {
-    Regla531<tOpcionalUltimoAcreedor>(),
+    ReglaVersion<tOpcionalUltimoAcreedor>(),
     {260, 11, kCodigo, [](const auto& r, const auto& e) { return r.refadeudoOpt1 != e.Refadeudo; }},
     {261, 46, kCodigo, [](const auto& r, const auto& e) { return r.refmandatoOpt1 != e.RefMandato; }},
 };
 
 const tRegla19<tOpcionalTexto> kReglasTexto[] = {
-    Regla531<tOpcionalTexto>(),
+    ReglaVersion<tOpcionalTexto>(),
     {272, 11, kCodigo, [](const auto& r, const auto& e) { return r.refadeudoOpt3 != e.Refadeudo; }},
     {273, 46, kCodigo, [](const auto& r, const auto& e) { return r.refmandatoOpt3 != e.RefMandato; }},
     {560, 46, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.Texto); }},
@@ -236,7 +234,7 @@ const tRegla19<tOpcionalTexto> kReglasTexto[] = {
 constexpr std::string_view kSinMandatoPrevio = "SMNDA";
 
 const tRegla19<tOpcionalModificacion> kReglasModificacion[] = {
-    Regla531<tOpcionalModificacion>(),
+    ReglaVersion<tOpcionalModificacion>(),
     {270, 11, kCodigo, [](const auto& r, const auto& e) { return r.refadeudoOpt2 != e.Refadeudo; }},
     {271, 46, kCodigo, [](const auto& r, const auto& e) { return r.refmandatoOpt2 != e.RefMandato; }},
     {419, 81, kUno,
@@ -261,7 +259,7 @@ const tRegla19<tOpcionalContacto> kReglasContacto[] = {
     {565, 1, kUno, [](const auto&, const auto&) { return true; }},
     {559, 1, kUno,
      [](const auto&, const auto& e) { return !e.informa565 && (e.norma == "19BP" || e.norma == "19BA"); }},
-    Regla531<tOpcionalContacto>(),
+    ReglaVersion<tOpcionalContacto>(),
     {571, 561, kCodigo, [](const auto& r, const auto&) { return !EsBlanco(r.movil) && !compruebaMovil(r.movil); }},
     {570, 511, kCodigo, [](const auto& r, const auto&) { return !EsBlanco(r.email) && !CompruebaEmail(r.email); }},
 };

@@ -12,13 +12,11 @@ namespace {
 template <class tRegistro>
 using tRegla34 = tRegla<tRegistro, tEstado34S>;
 
-constexpr tResultado kCodigo = tResultado::Codigo;
-constexpr tResultado kUno = tResultado::Uno;
-
+// Every record after the originator header first repeats its version.
 template <class tRegistro>
-tRegla34<tRegistro> Regla539()
+void CompruebaVersion(const tRegistro& r, const tEstado34S& e, tAnotador& a)
 {
-    return ReglaVersion<tRegistro, tEstado34S>(539, 6);
+    if (r.versionTMP != e.version_general) a.Anota(539, 6);
 }
 
 bool EsUnoDosOTres(std::string_view valor) { return valor == "1" || valor == "2" || valor == "3"; }
@@ -82,7 +80,6 @@ constexpr tCodigosBloque CodigosBloque(tBloque bloque)
 }
 
 const tRegla34<tTransferenciaSepa> kReglasSepa[] = {
-    Regla539<tTransferenciaSepa>(),
     {312, 95, kCodigo, [](const auto& r, const auto&) { return r.ClaveGastos != "3"; }},
     {313, 107, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.NombreBenef); }},
     // A missing country weighs less than a wrong one.
@@ -191,14 +188,13 @@ void CompruebaParte(const tCodigosParte& c, const tIdentificacion& p, std::strin
 void CompruebaIdentificaciones(const tCodigosParte& parte, const tCodigosParte& ultimo, const tIdentificaciones& r,
                                const tEstado34S& e, tAnotador& a)
 {
-    AplicaReglas({Regla539<tIdentificaciones>()}, r, e, a);
+    CompruebaVersion(r, e, a);
     CompruebaParte(parte, r.parte, {}, a);
     CompruebaParte(ultimo, r.ultimo, r.NombreUltimo, a);
     if (EsBlanco(r.datos)) a.Anota(560, 46);
 }
 
 const tRegla34<tTransferenciaOtra> kReglasOtra[] = {
-    Regla539<tTransferenciaOtra>(),
     {380, 95, kCodigo, [](const auto& r, const auto&) { return !EsUnoDosOTres(r.ClaveGastos); }},
     {381, 107, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.NombreBenef); }},
     {384, 332, kCodigo, [](const auto& r, const auto&) { return !EsUnoDosOTres(r.PropositoTrans); }},
@@ -222,7 +218,6 @@ const tRegla34<tTransferenciaOtra> kReglasCuentaOtra[] = {
 };
 
 const tRegla34<tCheque> kReglasCheque[] = {
-    Regla539<tCheque>(),
     {361, 14, kCodigo, [](const auto& r, const auto&) { return EsBlanco(r.RefOrdenanteChq); }},
     {362, 119, kCodigo, [](const auto& r, const auto&) { return !EsImporteNumerico(r.ImporteChq); }},
     {363, 119, kCodigo, [](const auto& r, const auto&) { return EsImporteNoPositivo(r.ImporteChq); }},
@@ -241,7 +236,7 @@ void CompruebaCabeceraBloque(tBloque bloque, const tCabeceraBloque& r, const tEs
 {
     // The immediate-execution version "34156" carries SEPA transfers only.
     if (bloque != tBloque::Sct && e.ejecucionRapida) a.Anota(552, 6);
-    AplicaReglas({Regla539<tCabeceraBloque>()}, r, e, a);
+    CompruebaVersion(r, e, a);
     const tCodigosBloque codigos = CodigosBloque(bloque);
     if (r.IdentifOrdenanteNif != e.IdentifOrdenanteNif) a.Anota(codigos.nif, 11);
     if (r.IdentifOrdenanteSufijo != e.IdentifOrdenanteSufijo) a.Anota(codigos.sufijo, 20);
@@ -249,6 +244,7 @@ void CompruebaCabeceraBloque(tBloque bloque, const tCabeceraBloque& r, const tEs
 
 void CompruebaTransferenciaSepa(const tTransferenciaSepa& r, const tEstado34S& e, tAnotador& a)
 {
+    CompruebaVersion(r, e, a);
     AplicaReglas(kReglasSepa, r, e, a);
     CompruebaCuentaSepa(r, e, a);
     AplicaReglas(kReglasImporteSepa, r, e, a);
@@ -267,7 +263,7 @@ void CompruebaIdentificacionesBeneficiario(const tIdentificaciones& r, const tEs
 
 void CompruebaOpcional(const tRegistroOpcional& r, const tEstado34S& e, tAnotador& a)
 {
-    AplicaReglas({Regla539<tRegistroOpcional>()}, r, e, a);
+    CompruebaVersion(r, e, a);
 }
 
 void CompruebaOpcionalConDatos(const tRegistroOpcional& r, const tEstado34S& e, tAnotador& a)
@@ -278,6 +274,7 @@ void CompruebaOpcionalConDatos(const tRegistroOpcional& r, const tEstado34S& e, 
 
 void CompruebaTransferenciaOtra(const tTransferenciaOtra& r, const tEstado34S& e, tAnotador& a)
 {
+    CompruebaVersion(r, e, a);
     AplicaReglas(kReglasOtra, r, e, a);
     // A transfer to a SEPA IBAN is always refused here, whatever the severity file says.
     if (!EsBlanco(r.CuentaBenef) && r.IdentifCuentaBenef == "A" && EsSepa(Trozo(r.CuentaBenef, 1, 2)))
@@ -287,6 +284,7 @@ void CompruebaTransferenciaOtra(const tTransferenciaOtra& r, const tEstado34S& e
 
 void CompruebaCheque(const tCheque& r, const tEstado34S& e, tAnotador& a)
 {
+    CompruebaVersion(r, e, a);
     AplicaReglas(kReglasCheque, r, e, a);
 }
 

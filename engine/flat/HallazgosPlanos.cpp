@@ -113,3 +113,12 @@ void CompruebaCifras(const tCifrasDeclaradas& declaradas, const tCifras& contada
     if (elementos) SumaAcotada(nodo->recib, contadas.elementos);
     if (registros) SumaAcotada(nodo->reg, contadas.registros);
 }
+
+void CierraNivel(const tCifrasDeclaradas& declaradas, tCifras& nivel, tCifras& superior, const tCodigosCifras& codigos,
+                 tAnotador& anotador, tRegCedentes* nodo)
+{
+    ++nivel.registros;
+    CompruebaCifras(declaradas, nivel, codigos, anotador, nodo);
+    superior.Suma(nivel);
+    nivel = {};
+}

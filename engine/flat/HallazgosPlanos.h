@@ -14,6 +14,8 @@
 
 // What a reported finding makes of the verification's result.
 enum class tResultado { Codigo, Uno };
+inline constexpr tResultado kCodigo = tResultado::Codigo;
+inline constexpr tResultado kUno = tResultado::Uno;
 
 class tAnotador {
 public:
@@ -119,3 +121,9 @@ struct tCodigosCifras {
 // value to its Importe, recib or reg.
 void CompruebaCifras(const tCifrasDeclaradas& declaradas, const tCifras& contadas, const tCodigosCifras& codigos,
                      tAnotador& anotador, tRegCedentes* nodo);
+
+// Closes a level at its total record: the record counts itself, the declared
+// figures are compared (CompruebaCifras, with the node), and the level's
+// figures pass to the level above and start again from 0.
+void CierraNivel(const tCifrasDeclaradas& declaradas, tCifras& nivel, tCifras& superior, const tCodigosCifras& codigos,
+                 tAnotador& anotador, tRegCedentes* nodo);

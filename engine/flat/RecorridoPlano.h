@@ -1,41 +1,55 @@
 // The driver both flat verifiers share: the file read once, line by line;
-// each line numbered, typed and checked against the norm's order table; an
-// admitted record handed to the verifier; the first line longer than a record
-// reported once per run. The verifier brings its records, counters and reports.
+// each line numbered, typed and checked against the norm's order; an admitted
+// record handed to the verifier; the first line longer than a record reported
+// once per run; the two reports written beside the file. The verifier brings
+// its records, counters and field checks.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/checks/UtilesGlobales.h"
 #include "engine/flat/CamposPlanos.h"
 #include "engine/flat/HallazgosPlanos.h"
 #include "engine/flat/LectorLineas.h"
-#include "engine/flat/OrdenRegistros.h"
 #include "engine/reports/Cedentes.h"
+#include "engine/reports/Informes19SEPA.h"
+#include "shared/Codificacion.h"
 
-// tTipo is the norm's enumeration of record kinds; its first value is the
-// kind before any record.
-template <class tTipo>
+// tTipo is the norm's enumeration of record kinds, whose first value is the
+// kind before any record; tEstado what the verifier remembers, with the
+// settings folder dirpub and the processing date fechaProceso (dd/mm/yyyy).
+template <class tTipo, class tEstado>
 class tRecorridoPlano {
 public:
+    // The file Fichero, its severity file, the remittance's name for the
+    // summary, whether it was converted, the settings folder and the date.
+    tRecorridoPlano(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& NuevoNombre,
+                    bool convertido, const std::string& dirpub, const std::string& fechaProceso)
+        : anotador_(FicheroEncuesta), fichero_(Fichero), nuevoNombre_(NuevoNombre), convertido_(convertido)
+    {
+        estado_.dirpub = dirpub;
+        estado_.fechaProceso = fechaProceso;
+    }
     virtual ~tRecorridoPlano() = default;
     tRecorridoPlano(const tRecorridoPlano&) = delete;
     tRecorridoPlano& operator=(const tRecorridoPlano&) = delete;
 
 protected:
-    tRecorridoPlano(const std::string& ficheroEncuesta, std::span<const tFilaOrden<tTipo>> orden)
-        : anotador_(ficheroEncuesta), orden_(orden)
-    {
-    }
+    // The result when a report cannot be written: the remittance cannot pass.
+    static constexpr int32_t kInformesNoEscritos = -1;
 
     // Reads the file to its end, to a line that cannot be read or to the first
-    // line out of place. False, with warning 30 counted, when it cannot be opened.
-    bool Recorre(const std::string& fichero)
+    // line out of place, with the run's counters at 0 and an empty list. False,
+    // with warning 30 counted, when it cannot be opened.
+    bool Recorre()
     {
-        tLectorLineas lector(fichero);
+        nerrortot = 0;
+        navisotot = 0;
+        InicializarOrdenante(Listaord_);
+        tLectorLineas lector(fichero_);
         if (!lector.Abierto()) {
             InsertarAviso(30, 1, nullptr, 0);
             return false;
@@ -51,6 +65,8 @@ protected:
     }
 
     virtual tTipo TipoRegistro(std::string_view linea) const = 0;
+    // The new kind may follow the last valid one.
+    virtual bool ValidoOrden(tTipo ultimo, tTipo nuevo) const = 0;
     // An admitted record, of the kind given; false stops reading.
     virtual bool Procesa(tTipo tipo, std::string_view linea) = 0;
     // The next line cannot be read; reading stops.
@@ -67,7 +83,45 @@ protected:
         AvisaDelError_ = false;
     }
 
+    // The file's total record: it counts itself, and the list's head node takes
+    // its origin mark, the findings of its figures and the counted figures
+    // declared as numbers; the file's counters start again from 0.
+    void CompruebaTotalFichero(std::string_view marcaOrigen, const tCifrasDeclaradas& declaradas, tCifras& fichero,
+                               const tCodigosCifras& codigos)
+    {
+        ++fichero.registros;
+        tRegCedentes& cabeza = Listaord_.front();
+        cabeza.OrigenZedoziv = NormalizaCadena(Cp1252AUtf8(marcaOrigen), 12);
+        anotador_.nodo = &cabeza;
+        CompruebaCifras(declaradas, fichero, codigos, anotador_, &cabeza);
+        fichero = {};
+    }
+
+    // After the reports: no node to record on until the next one is made.
+    void LiberaLista()
+    {
+        LiberarOrdenantes(Listaord_);
+        anotador_.nodo = nullptr;
+    }
+
+    // The detailed findings of the list, appended to Fichero + ".txt"; false
+    // when they cannot be written.
+    bool EscribeInformeDetallado()
+    {
+        return Informes19SEPA::InformeDetalladoCSV(fichero_ + kSufijoInformeDetallado, Listaord_,
+                                                   anotador_.FicheroEncuesta());
+    }
+
+    // The summary lines of the list under the norm's code, appended to
+    // Fichero + "(Dat).txt"; false when they cannot be written.
+    bool EscribeResumen(const std::string& norma)
+    {
+        return Informes19SEPA::DatosFicheroBase(fichero_ + kSufijoResumen, nuevoNombre_, Listaord_, norma,
+                                                anotador_.codigo, nuevoNombre_, convertido_);
+    }
+
     tAnotador anotador_;
+    tEstado estado_;
     tListaCedentes Listaord_;
     int64_t Numeroregistros_ = 0;
 
@@ -80,7 +134,7 @@ private:
         const std::string_view linea = lector.Texto();
         const tTipo tipo = TipoRegistro(linea);
         // An unknown kind has no place in any order.
-        if (!PermitidoTras(orden_, Ultimoregistro_, tipo)) {
+        if (!ValidoOrden(Ultimoregistro_, tipo)) {
             if (!lector.EsBlanca()) FueraDeOrden();
             return false;
         }
@@ -88,7 +142,9 @@ private:
         return Procesa(tipo, linea);
     }
 
-    std::span<const tFilaOrden<tTipo>> orden_;
+    std::string fichero_;
+    std::string nuevoNombre_;
+    bool convertido_;
     tTipo Ultimoregistro_{};
     std::size_t longitudLinea_ = 0;
     bool AvisaDelError_ = true;

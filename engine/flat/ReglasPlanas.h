@@ -5,16 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/flat/HallazgosPlanos.h"
-
-// Every record after the file's header repeats the header's version.
-template <class tRegistro, class tContexto>
-tRegla<tRegistro, tContexto> ReglaVersion(int32_t codigo, int32_t columna)
-{
-    return {codigo, columna, tResultado::Codigo,
-            [](const tRegistro& r, const tContexto& e) { return r.versionTMP != e.version_general; }};
-}
-
 // An amount field: all digits (else "not numeric"), and then a value above 0
 // that fits 64 bits (else "not positive"). The value is 0 unless positive.
 bool EsImporteNumerico(std::string_view campo);

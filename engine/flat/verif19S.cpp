@@ -6,6 +6,7 @@
 #include "engine/flat/CamposPlanos.h"
 #include "engine/flat/Estado19S.h"
 #include "engine/flat/HallazgosPlanos.h"
+#include "engine/flat/OrdenRegistros.h"
 #include "engine/flat/RecorridoPlano.h"
 #include "engine/flat/Registros19S.h"
 #include "engine/reports/Cedentes.h"
@@ -66,20 +67,10 @@ constexpr tCodigosCifras kCifrasAcreedorFecha = {{276, 277, 46}, {278, 279, 63},
 constexpr tCodigosCifras kCifrasAcreedor = {{283, 284, 38}, {285, 286, 55}, {287, 288, 63}};
 constexpr tCodigosCifras kCifrasPresentacion = {{289, 290, 3}, {291, 292, 20}, {293, 294, 28}};
 
-// The result when a report file cannot be written: the remittance cannot pass.
-constexpr int32_t kInformesNoEscritos = -1;
-
 // One run over one file.
-class tVerificador : public tRecorridoPlano<tRegistroSEPA> {
+class tVerificador : public tRecorridoPlano<tRegistroSEPA, tEstado19S> {
 public:
-    tVerificador(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& NuevoNombre,
-                 bool convertido, const std::string& dirpub)
-        : tRecorridoPlano(FicheroEncuesta, kOrden), fichero_(Fichero), nuevoNombre_(NuevoNombre),
-          convertido_(convertido)
-    {
-        estado_.dirpub = dirpub;
-        estado_.fechaProceso = Contexto().fechaProceso;
-    }
+    using tRecorridoPlano::tRecorridoPlano;
 
     int32_t Ejecuta();
 
@@ -87,6 +78,10 @@ private:
     tRegistroSEPA TipoRegistro(std::string_view linea) const override
     {
         return verif19S::TipoRegistro(linea, estado_.ModeloPre);
+    }
+    bool ValidoOrden(tRegistroSEPA ultimo, tRegistroSEPA nuevo) const override
+    {
+        return verif19S::ValidoOrden(ultimo, nuevo);
     }
     bool Procesa(tRegistroSEPA tipo, std::string_view linea) override;
     void FalloDeLectura() override { anotador_.Anota(51, 0); }
@@ -103,13 +98,7 @@ private:
     bool ProcesaTotalPresentacion(std::string_view linea);
     void CierraSinTotal();
 
-    bool EscribeInformeDetallado();
-    bool EscribeResumen();
 
-    std::string fichero_;
-    std::string nuevoNombre_;
-    bool convertido_;
-    tEstado19S estado_;
     // The creation date of the presenter header, for every creditor's node.
     std::string fechaConfeccion_;
 
@@ -126,12 +115,9 @@ private:
 
 int32_t tVerificador::Ejecuta()
 {
-    nerrortot = 0;
-    navisotot = 0;
-    InicializarOrdenante(Listaord_);
     estado_.informa561 = anotador_.Informado(561);
     estado_.informa565 = anotador_.Informado(565);
-    if (!Recorre(fichero_)) return 30;
+    if (!Recorre()) return 30;
     if (!TieneInformes_) CierraSinTotal();
     return informesEscritos_ ? anotador_.codigo : kInformesNoEscritos;
 }
@@ -235,47 +221,34 @@ void tVerificador::ProcesaOpcional(std::string_view linea, tRegistro (*lee)(std:
 
 void tVerificador::ProcesaTotalAcreedorFecha(std::string_view linea)
 {
-    // The total counts itself.
-    ++acreedorFecha_.registros;
     CompruebaLongitud();
     const tTotalAcreedorFecha r = LeeTotalAcreedorFecha(linea);
     if (r.identifAcreedorTotAcreeFecha != estado_.identif_acreedor) anotador_.Anota(274, 3);
     if (r.fechaCobroTot != estado_.fecha_cobro_acre) anotador_.Anota(275, 38);
-    CompruebaCifras({r.totimportesAcreeFecha, r.TotAdeudosAcreeFecha, r.TotRegistrosAcreeFecha}, acreedorFecha_,
-                    kCifrasAcreedorFecha, anotador_, anotador_.nodo);
-    acreedor_.Suma(acreedorFecha_);
-    acreedorFecha_ = {};
+    CierraNivel({r.totimportesAcreeFecha, r.TotAdeudosAcreeFecha, r.TotRegistrosAcreeFecha}, acreedorFecha_,
+                acreedor_, kCifrasAcreedorFecha, anotador_, anotador_.nodo);
 }
 
 void tVerificador::ProcesaTotalAcreedor(std::string_view linea)
 {
-    ++acreedor_.registros;
     CompruebaLongitud();
     const tTotalAcreedor r = LeeTotalAcreedor(linea);
     if (r.identifAcreedorTotAcree != estado_.identif_acreedor) anotador_.Anota(282, 3);
-    CompruebaCifras({r.TotImportesAcree, r.TotAdeudosAcree, r.TotRegistrosAcree}, acreedor_, kCifrasAcreedor,
-                    anotador_, nullptr);
-    presentacion_.Suma(acreedor_);
-    acreedor_ = {};
+    CierraNivel({r.TotImportesAcree, r.TotAdeudosAcree, r.TotRegistrosAcree}, acreedor_, presentacion_,
+                kCifrasAcreedor, anotador_, nullptr);
 }
 
 bool tVerificador::ProcesaTotalPresentacion(std::string_view linea)
 {
-    ++presentacion_.registros;
     CompruebaLongitud();
     const tTotalPresentacion r = LeeTotalPresentacion(linea);
-    tRegCedentes& presentador = Listaord_.front();
-    presentador.OrigenZedoziv = NormalizaCadena(Cp1252AUtf8(r.MarcaOrigen), 12);
     // The file's totals belong to the presenter.
-    anotador_.nodo = &presentador;
-    CompruebaCifras({r.TotImportes, r.TotAdeudos, r.TotRegistros}, presentacion_, kCifrasPresentacion, anotador_,
-                    &presentador);
-    presentador.FechaCargo = Cp1252AUtf8(estado_.fecha_cobro_acre);
+    CompruebaTotalFichero(r.MarcaOrigen, {r.TotImportes, r.TotAdeudos, r.TotRegistros}, presentacion_,
+                          kCifrasPresentacion);
+    Listaord_.front().FechaCargo = Cp1252AUtf8(estado_.fecha_cobro_acre);
 
-    informesEscritos_ = EscribeInformeDetallado() && EscribeResumen();
-    LiberarOrdenantes(Listaord_);
-    anotador_.nodo = nullptr;
-    presentacion_ = {};
+    informesEscritos_ = EscribeInformeDetallado() && EscribeResumen(estado_.norma);
+    LiberaLista();
     TieneInformes_ = true;
     return informesEscritos_;
 }
@@ -284,21 +257,8 @@ bool tVerificador::ProcesaTotalPresentacion(std::string_view linea)
 void tVerificador::CierraSinTotal()
 {
     anotador_.AnotaErrorSinConsultar(66, 0);
-    informesEscritos_ = EscribeResumen() && EscribeInformeDetallado();
-    LiberarOrdenantes(Listaord_);
-    anotador_.nodo = nullptr;
-}
-
-bool tVerificador::EscribeInformeDetallado()
-{
-    return Informes19SEPA::InformeDetalladoCSV(fichero_ + kSufijoInformeDetallado, Listaord_,
-                                               anotador_.FicheroEncuesta());
-}
-
-bool tVerificador::EscribeResumen()
-{
-    return Informes19SEPA::DatosFicheroBase(fichero_ + kSufijoResumen, nuevoNombre_, Listaord_, estado_.norma,
-                                            anotador_.codigo, nuevoNombre_, convertido_);
+    informesEscritos_ = EscribeResumen(estado_.norma) && EscribeInformeDetallado();
+    LiberaLista();
 }
 
 } // namespace
@@ -349,5 +309,6 @@ int32_t VerificarNormaE19S(const std::string& Fichero, const std::string& Ficher
                            const std::string& NuevoNombre, bool convertido,
                            const std::string& dirpub)
 {
-    return verif19S::tVerificador(Fichero, FicheroEncuesta, NuevoNombre, convertido, dirpub).Ejecuta();
+    return verif19S::tVerificador(Fichero, FicheroEncuesta, NuevoNombre, convertido, dirpub, Contexto().fechaProceso)
+        .Ejecuta();
 }

@@ -8,6 +8,7 @@
 #include "engine/flat/CamposPlanos.h"
 #include "engine/flat/Estado34S.h"
 #include "engine/flat/HallazgosPlanos.h"
+#include "engine/flat/OrdenRegistros.h"
 #include "engine/flat/RecorridoPlano.h"
 #include "engine/flat/Registros34S.h"
 #include "engine/flat/ReglasPlanas.h"
@@ -75,29 +76,23 @@ constexpr tCodigosCifras kCifrasOrdenante = {{372, 373, 6}, {374, 375, 23}, {376
 // The summary's norm code of a transfer file.
 constexpr const char* kNormaTransferencias = "3414";
 
-// The result when the findings cannot be written: the remittance cannot pass.
-constexpr int32_t kInformesNoEscritos = -1;
-
 // Positions of the optional records' data, tested for being blank.
 tRegistroOpcional LeeOpcional(std::string_view l) { return LeeRegistroOpcional(l, 600); }
 tRegistroOpcional LeeOpcionalOtra(std::string_view l) { return LeeRegistroOpcional(l, 52); }
 
 // One run over one file.
-class tVerificador : public tRecorridoPlano<tRegistroSEPA> {
+class tVerificador : public tRecorridoPlano<tRegistroSEPA, tEstado34S> {
 public:
-    tVerificador(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& NuevoNombre,
-                 bool convertido, const std::string& dirpub)
-        : tRecorridoPlano(FicheroEncuesta, kOrden), fichero_(Fichero), nuevoNombre_(NuevoNombre),
-          convertido_(convertido)
-    {
-        estado_.dirpub = dirpub;
-        estado_.fechaProceso = Contexto().fechaProceso;
-    }
+    using tRecorridoPlano::tRecorridoPlano;
 
     int32_t Ejecuta();
 
 private:
     tRegistroSEPA TipoRegistro(std::string_view linea) const override { return verif34S::TipoRegistro(linea); }
+    bool ValidoOrden(tRegistroSEPA ultimo, tRegistroSEPA nuevo) const override
+    {
+        return verif34S::ValidoOrden(ultimo, nuevo);
+    }
     bool Procesa(tRegistroSEPA tipo, std::string_view linea) override;
     void FalloDeLectura() override;
     void FueraDeOrden() override;
@@ -114,16 +109,11 @@ private:
     void ProcesaTotalBloque(tBloque bloque, std::string_view linea);
     void ProcesaTotalOrdenante(std::string_view linea);
     void CierraSinTotal();
+    void EscribeInformes();
 
     void CreaOrdenanteSiFalta();
     tCifras& Bloque(tBloque bloque) { return bloques_[static_cast<std::size_t>(bloque)]; }
-    bool EscribeInformeDetallado();
-    void EscribeResumen();
 
-    std::string fichero_;
-    std::string nuevoNombre_;
-    bool convertido_;
-    tEstado34S estado_;
 
     // The current block of each kind (ContadorregistrosSepa, ContadorTransferenciasSepa,
     // ContadorImporteSepa...), and the file's (...Ord).
@@ -137,16 +127,13 @@ private:
 
 int32_t tVerificador::Ejecuta()
 {
-    nerrortot = 0;
-    navisotot = 0;
-    InicializarOrdenante(Listaord_);
-    if (!Recorre(fichero_)) return 30;
+    if (!Recorre()) return 30;
     if (!tieneInformes_) {
         CierraSinTotal();
     } else if (!Listaord_.empty()) {
         // A line after the file total: its finding joins the reported ones.
         informesEscritos_ = EscribeInformeDetallado() && informesEscritos_;
-        LiberarOrdenantes(Listaord_);
+        LiberaLista();
     }
     return informesEscritos_ ? anotador_.codigo : kInformesNoEscritos;
 }
@@ -267,32 +254,19 @@ void tVerificador::ProcesaOpcional(tBloque bloque, std::string_view linea, tRegi
 
 void tVerificador::ProcesaTotalBloque(tBloque bloque, std::string_view linea)
 {
-    tCifras& cifras = Bloque(bloque);
-    // The total counts itself.
-    ++cifras.registros;
     CompruebaLongitud();
     const tTotal r = LeeTotal(linea);
-    CompruebaCifras({r.Totimportes, r.TotTransferencias, r.TotRegistros}, cifras,
-                    kCifrasBloque[static_cast<std::size_t>(bloque)], anotador_, nullptr);
-    ordenante_.Suma(cifras);
-    cifras = {};
+    CierraNivel({r.Totimportes, r.TotTransferencias, r.TotRegistros}, Bloque(bloque), ordenante_,
+                kCifrasBloque[static_cast<std::size_t>(bloque)], anotador_, nullptr);
 }
 
 void tVerificador::ProcesaTotalOrdenante(std::string_view linea)
 {
-    ++ordenante_.registros;
     CompruebaLongitud();
     const tTotal r = LeeTotal(linea);
-    tRegCedentes& ordenante = Listaord_.front();
-    ordenante.OrigenZedoziv = NormalizaCadena(Cp1252AUtf8(r.MarcaOrigen), 12);
-    CompruebaCifras({r.Totimportes, r.TotTransferencias, r.TotRegistros}, ordenante_, kCifrasOrdenante, anotador_,
-                    &ordenante);
-
-    informesEscritos_ = EscribeInformeDetallado();
-    EscribeResumen();
-    LiberarOrdenantes(Listaord_);
-    anotador_.nodo = nullptr;
-    ordenante_ = {};
+    CompruebaTotalFichero(r.MarcaOrigen, {r.Totimportes, r.TotTransferencias, r.TotRegistros}, ordenante_,
+                          kCifrasOrdenante);
+    EscribeInformes();
     tieneInformes_ = true;
 }
 
@@ -305,25 +279,17 @@ void tVerificador::CierraSinTotal()
         CreaOrdenanteSiFalta();
         anotador_.AnotaErrorSinConsultar(66, 0);
     }
+    EscribeInformes();
+}
+
+void tVerificador::EscribeInformes()
+{
     informesEscritos_ = EscribeInformeDetallado();
-    EscribeResumen();
-    LiberarOrdenantes(Listaord_);
-    anotador_.nodo = nullptr;
+    // A summary that cannot be written leaves the result as it is.
+    EscribeResumen(kNormaTransferencias);
+    LiberaLista();
 }
 
-bool tVerificador::EscribeInformeDetallado()
-{
-    return Informes19SEPA::InformeDetalladoCSV(fichero_ + kSufijoInformeDetallado, Listaord_,
-                                               anotador_.FicheroEncuesta());
-}
-
-// A summary that cannot be written leaves the result as it is: the findings
-// alone decide whether the remittance passes.
-void tVerificador::EscribeResumen()
-{
-    Informes19SEPA::DatosFicheroBase(fichero_ + kSufijoResumen, nuevoNombre_, Listaord_, kNormaTransferencias,
-                                     anotador_.codigo, nuevoNombre_, convertido_);
-}
 
 } // namespace
 
@@ -353,5 +319,6 @@ int32_t VerificarNormaE34S(const std::string& Fichero, const std::string& Ficher
                            const std::string& /*DirInfOk*/, const std::string& /*DirInfNok*/,
                            const std::string& NuevoNombre, bool convertido, const std::string& dirpub)
 {
-    return verif34S::tVerificador(Fichero, FicheroEncuesta, NuevoNombre, convertido, dirpub).Ejecuta();
+    return verif34S::tVerificador(Fichero, FicheroEncuesta, NuevoNombre, convertido, dirpub, Contexto().fechaProceso)
+        .Ejecuta();
 }
