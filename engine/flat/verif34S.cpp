@@ -114,7 +114,6 @@ private:
     void CreaOrdenanteSiFalta();
     tCifras& Bloque(tBloque bloque) { return bloques_[static_cast<std::size_t>(bloque)]; }
 
-
     // The current block of each kind (ContadorregistrosSepa, ContadorTransferenciasSepa,
     // ContadorImporteSepa...), and the file's (...Ord).
     std::array<tCifras, 3> bloques_;

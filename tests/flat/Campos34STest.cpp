@@ -111,7 +111,11 @@ const tCasoCampo kCasosSepa[] = {
     {"TipoDeTransferencia", {{kSct, 494, "ZZZZ"}}, {{'E', 315, kSct, 494}}, 1},
     {"Proposito", {{kSct, 498, "ZZZZ"}}, {{'E', 316, kSct, 498}}, 1},
     {"SinTipoNiProposito", {{kSct, 494, Blancos(8)}}, {}, 0},
-    {"CuentaNacionalComoIban", {{kSct, 50, Cuenta(IbanEspanol(1).substr(4))}}, {{'E', 318, kSct, 49}, {'E', 553, kSct, 50}}, 553},
+    // A domestic account has no country, so it is outside SEPA for the BIC rows.
+    {"CuentaNacionalComoIban",
+     {{kSct, 50, Cuenta(IbanEspanol(1).substr(4))}},
+     {{'E', 318, kSct, 49}, {'E', 553, kSct, 50}},
+     553},
     {"CuentaNacional", {{kSct, 49, "B"}, {kSct, 50, Cuenta(IbanEspanol(1).substr(4))}}, {{'E', 553, kSct, 50}}, 553},
     {"IbanComoCuentaNacional", {{kSct, 49, "B"}}, {{'E', 318, kSct, 49}}, 1},
     {"CuentaErronea", {{kSct, 50, "ES00"}}, {{'E', 317, kSct, 50}}, 1},

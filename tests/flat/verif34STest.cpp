@@ -91,8 +91,8 @@ TEST_F(Verif34S, UnFicheroValidoPasaSinHallazgosConSuLineaDeResumen)
     const std::string iban = IbanEspanol(9000000);
     // Head and node describe the one originator; the direct-debit fields of
     // the head stay blank and the norm is "3414".
-    const std::string esperada = "00000001;" + DevuelveFechaProcesoHoy() + ";ORIGENPRUEBA;remesa.c;" + std::string(40, ' ') +
-                                 ";" + std::string(15, ' ') + ";0418;000001039965;00000007;0000000023;3414;000;N;" +
+    const std::string esperada = "00000001;" + DevuelveFechaProcesoHoy() + ";ORIGENPRUEBA;remesa.c;" +
+                                 std::string(40, ' ') + ";" + std::string(15, ' ') + ";0418;000001039965;00000007;0000000023;3414;000;N;" +
                                  "ORDENANTE DE PRUEBAS SA                 ;A58818501000   ;" +
                                  "000001039965;00000007;0000000023;" + iban.substr(4, 20) + ";020124;050124;" +
                                  "remesa.c34" + std::string(40, ' ') + ";" + std::string(16, ' ') + ";" +
@@ -174,7 +174,8 @@ struct tCasoEstructura {
 
 std::vector<std::string> Tramo(const std::vector<std::string>& lineas, std::size_t desde, std::size_t hasta)
 {
-    return {lineas.begin() + static_cast<std::ptrdiff_t>(desde - 1), lineas.begin() + static_cast<std::ptrdiff_t>(hasta)};
+    const auto inicio = lineas.begin();
+    return {inicio + static_cast<std::ptrdiff_t>(desde - 1), inicio + static_cast<std::ptrdiff_t>(hasta)};
 }
 
 std::vector<std::string> Une(std::initializer_list<std::vector<std::string>> tramos)
