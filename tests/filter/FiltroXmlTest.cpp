@@ -128,9 +128,10 @@ TEST_F(FiltroXml, ElLimiteDeLineasValeParaXml)
 
 TEST_F(FiltroXml, ReparacionSinCaracteresEliminadosDaUnoYNoEscribeInforme)
 {
-    EscribeFichero(Ruta("remesa"), "<a>AT&T</a>");
+    std::string texto = "<a>AT&T</a>";
     tAjustesFiltro ajustes;
-    EXPECT_EQ(AplicaFiltroCaracteresXML(Ruta("remesa"), Ruta("salida"), Ruta("filtrado.txt"), ajustes, 50), 1u);
+    EXPECT_EQ(AplicaFiltroCaracteresXML(texto, Ruta("filtrado.txt"), ajustes, 50), 1u);
+    EXPECT_EQ(texto, "<a>ATT</a>\r\n");
     EXPECT_TRUE(ajustes.EliminadosEspeciales);
     EXPECT_FALSE(std::filesystem::exists(Ruta("filtrado.txt")));
 }
