@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/flat/RemesasPlanas.h"
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/flat/verif34S.h"
+#include "engine/flat/verif34s/verif34S.h"
+#include "shared/Llamada.h"
 #include "tests/flat/Presentacion19S.h"
 #include "tests/support/Ficheros.h"
 
@@ -32,9 +32,10 @@ void VerificarNormaE34S_100000Transferencias(benchmark::State& state)
         std::filesystem::remove(remesa + "(Dat).txt");
         ReiniciaContexto();
         state.ResumeTiming();
-        const int32_t resultado = VerificarNormaE34S(remesa, dir + "EncuestaZentoria34S.ini", dir, dir, dir, dir,
-                                                     "remesa.c34", false, dir);
-        if (resultado != 0) state.SkipWithError("the generated file did not pass");
+        tListaAvisos avisos;
+        const tResultadoVerificacion resultado = VerificarNormaE34S(
+            {.Fichero = remesa, .NombreFichero = "remesa.c34", .rutaPub = dir, .ListaDeAvisos = avisos});
+        if (!resultado.correcta) state.SkipWithError("the generated file did not pass");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(contenido.size()));
     std::filesystem::remove_all(carpeta);

@@ -14,9 +14,11 @@
 #include "engine/flat/CamposPlanos.h"
 #include "engine/flat/HallazgosPlanos.h"
 #include "engine/flat/LectorLineas.h"
-#include "engine/reports/Cedentes.h"
-#include "engine/reports/Informes19SEPA.h"
+#include "engine/flat/Cedentes.h"
+#include "engine/flat/Informes19SEPA.h"
+#include "engine/reports/Verificador.h"
 #include "shared/Codificacion.h"
+#include "shared/NombresInformes.h"
 
 // tTipo is the norm's enumeration of record kinds, whose first value is the
 // kind before any record; tEstado what the verifier remembers, with the
@@ -24,14 +26,14 @@
 template <class tTipo, class tEstado>
 class tRecorridoPlano {
 public:
-    // The file Fichero, its severity file, the remittance's name for the
-    // summary, whether it was converted, the settings folder and the date.
-    tRecorridoPlano(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& NuevoNombre,
-                    bool convertido, const std::string& dirpub, const std::string& fechaProceso)
-        : anotador_(FicheroEncuesta), fichero_(Fichero), nuevoNombre_(NuevoNombre), convertido_(convertido)
+    // A run over the requested file, graded by the norm's severity file
+    // (catalogo, in the settings folder).
+    tRecorridoPlano(const tPeticionVerificacion& peticion, const char* catalogo)
+        : anotador_(peticion.rutaPub + catalogo), nombres_(DevuelveNombresDerivados(peticion.Fichero)),
+          fichero_(peticion.Fichero), nuevoNombre_(peticion.NombreFichero)
     {
-        estado_.dirpub = dirpub;
-        estado_.fechaProceso = fechaProceso;
+        estado_.dirpub = peticion.rutaPub;
+        estado_.fechaProceso = peticion.fechaProceso;
     }
     virtual ~tRecorridoPlano() = default;
     tRecorridoPlano(const tRecorridoPlano&) = delete;
@@ -104,20 +106,20 @@ protected:
         anotador_.nodo = nullptr;
     }
 
-    // The detailed findings of the list, appended to Fichero + ".txt"; false
+    // The detailed findings of the list, appended to the findings file; false
     // when they cannot be written.
     bool EscribeInformeDetallado()
     {
-        return Informes19SEPA::InformeDetalladoCSV(fichero_ + kSufijoInformeDetallado, Listaord_,
-                                                   anotador_.FicheroEncuesta());
+        return Informes19SEPA::InformeDetalladoCSV(nombres_.FicheroLog, Listaord_, anotador_.FicheroEncuesta());
     }
 
-    // The summary lines of the list under the norm's code, appended to
-    // Fichero + "(Dat).txt"; false when they cannot be written.
+    // The summary lines of the list under the norm's code, appended to the
+    // summary file; false when they cannot be written.
     bool EscribeResumen(const std::string& norma)
     {
-        return Informes19SEPA::DatosFicheroBase(fichero_ + kSufijoResumen, nuevoNombre_, Listaord_, norma,
-                                                anotador_.codigo, nuevoNombre_, convertido_);
+        // The engine verifies files as given: the adjustment of old flat files is the desktop's.
+        return Informes19SEPA::DatosFicheroBase(nombres_.FicheroDat, nuevoNombre_, Listaord_, norma,
+                                                anotador_.codigo, nuevoNombre_, false);
     }
 
     tAnotador anotador_;
@@ -142,9 +144,9 @@ private:
         return Procesa(tipo, linea);
     }
 
+    tNombresDerivados nombres_;
     std::string fichero_;
     std::string nuevoNombre_;
-    bool convertido_;
     tTipo Ultimoregistro_{};
     std::size_t longitudLinea_ = 0;
     bool AvisaDelError_ = true;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
+#include "shared/Llamada.h"
 #include "tests/flat/VerificacionPlana.h"
 
 namespace {
@@ -291,7 +291,7 @@ TEST_F(CamposConEncuesta, UnaEjecucionLejanaSeAvisa)
     };
     for (const auto& caso : casos) {
         ReiniciaContexto();
-        Contexto().fechaProceso = "02/01/2024";
+        fechaProceso_ = "02/01/2024";
         std::filesystem::remove(InformeDetallado());
         tPresentacion34 p = Fixture();
         Pon(p.Linea(kOrdenante), 34, caso.fecha);

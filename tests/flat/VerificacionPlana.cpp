@@ -1,8 +1,9 @@
 #include "tests/flat/VerificacionPlana.h"
 
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/flat/verif19S.h"
-#include "engine/flat/verif34S.h"
+#include "engine/flat/verif19s/verif19S.h"
+#include "engine/flat/verif34s/verif34S.h"
+#include "engine/reports/Catalogo.h"
+#include "shared/Llamada.h"
 
 void ConVerificadorPlano::SetUp()
 {
@@ -15,12 +16,18 @@ void ConVerificadorPlano::SetUp()
 int32_t ConVerificadorPlano::Verifica(const std::string& contenido)
 {
     EscribeFichero(Remesa(), contenido);
-    return VerificaEn(Remesa());
+    return VerificaFichero(Remesa(), remesa_);
 }
 
-int32_t ConVerificadorPlano::VerificaEn(const std::string& ruta)
+int32_t ConVerificadorPlano::VerificaFichero(const std::string& fichero, const std::string& nombre)
 {
-    return verificador_(ruta, Encuesta(), Carpeta(), Carpeta(), Carpeta(), Carpeta(), remesa_, false, Carpeta());
+    tListaAvisos avisos;
+    return verificador_({.Fichero = fichero,
+                         .NombreFichero = nombre,
+                         .rutaPub = Carpeta(),
+                         .fechaProceso = fechaProceso_,
+                         .ListaDeAvisos = avisos})
+        .codigo;
 }
 
 std::vector<std::string> ConVerificadorPlano::LineasResumen() const
@@ -40,11 +47,11 @@ std::vector<std::string> ConVerificadorPlano::LineasResumen() const
 }
 
 ConVerificador19S::ConVerificador19S()
-    : ConVerificadorPlano(VerificarNormaE19S, "EncuestaZentoria19S.ini", "remesa.c19")
+    : ConVerificadorPlano(VerificarNormaE19S, kCatalogo19S, "remesa.c19")
 {
 }
 
 ConVerificador34S::ConVerificador34S()
-    : ConVerificadorPlano(VerificarNormaE34S, "EncuestaZentoria34S.ini", "remesa.c34")
+    : ConVerificadorPlano(VerificarNormaE34S, kCatalogo34S, "remesa.c34")
 {
 }

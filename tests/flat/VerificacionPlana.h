@@ -6,18 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/reports/Verificador.h"
 #include "tests/flat/Presentacion19S.h"
 #include "tests/flat/Presentacion34S.h"
 #include "tests/support/Ficheros.h"
 
-// The entry both flat verifiers share.
-using tVerificadorPlano = int32_t (*)(const std::string&, const std::string&, const std::string&, const std::string&,
-                                      const std::string&, const std::string&, const std::string&, bool,
-                                      const std::string&);
-
 class ConVerificadorPlano : public ConCarpetaTemporal {
 protected:
-    ConVerificadorPlano(tVerificadorPlano verificador, std::string encuesta, std::string remesa)
+    ConVerificadorPlano(tVerificador verificador, std::string encuesta, std::string remesa)
         : verificador_(verificador), encuesta_(std::move(encuesta)), remesa_(std::move(remesa))
     {
     }
@@ -28,17 +24,20 @@ protected:
     std::string InformeDetallado() const { return Remesa() + ".txt"; }
     std::string Resumen() const { return Remesa() + "(Dat).txt"; }
 
-    // Writes the file and verifies it; the result of the verifier.
+    // Writes the file and verifies it; the verifier's result code.
     int32_t Verifica(const std::string& contenido);
-    // Verifies a file as it stands at that path.
-    int32_t VerificaEn(const std::string& ruta);
+    // Verifies a file already in place under that name; the verifier's result code.
+    int32_t VerificaFichero(const std::string& fichero, const std::string& nombre);
+
+    // The processing date handed to the verifier; empty leaves the date comparison out.
+    std::string fechaProceso_;
 
     std::vector<tHallazgo> Hallazgos() const { return LeeHallazgos(InformeDetallado()); }
     // The summary lines without their CR LF.
     std::vector<std::string> LineasResumen() const;
 
 private:
-    tVerificadorPlano verificador_;
+    tVerificador verificador_;
     std::string encuesta_;
     std::string remesa_;
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/checks/Fechas.h"
-#include "engine/flat/verif34S.h"
+#include "engine/flat/verif34s/verif34S.h"
 #include "tests/flat/VerificacionPlana.h"
 
 namespace {
@@ -250,7 +250,7 @@ TEST_F(Verif34S, LasEntradasExtranasDanHallazgos)
 
 TEST_F(Verif34S, UnFicheroQueNoSeAbreNoDejaInformes)
 {
-    EXPECT_EQ(VerificaEn(Ruta("no-existe")), 30);
+    EXPECT_EQ(VerificaFichero(Ruta("no-existe"), "no-existe"), 30);
     EXPECT_FALSE(std::filesystem::exists(Ruta("no-existe.txt")));
     EXPECT_FALSE(std::filesystem::exists(Ruta("no-existe(Dat).txt")));
 }
@@ -260,7 +260,7 @@ TEST_F(Verif34S, UnFicheroQueNoSeAbreNoDejaInformes)
 TEST_F(Verif34S, UnaLecturaFallidaSeAvisaYElFicheroQuedaIncompleto)
 {
     std::filesystem::create_directory(Ruta("carpeta"));
-    EXPECT_EQ(VerificaEn(Ruta("carpeta")), 66);
+    EXPECT_EQ(VerificaFichero(Ruta("carpeta"), "carpeta"), 66);
     EXPECT_THAT(LeeHallazgos(Ruta("carpeta.txt")),
                 ElementsAre(tHallazgo{'A', 51, 0, 0}, tHallazgo{'E', 66, 0, 0}));
 }
