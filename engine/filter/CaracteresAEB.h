@@ -47,8 +47,10 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& fich
                                                          std::size_t numeroCaracteres);
 
 // XML filter of the whole text, in place, followed by the special cases and a
-// final CR LF; the placeholders stay. Writes the filter report. The number of
-// bytes recorded in it (1 when none was but a repair was made).
+// final CR LF; the placeholders stay. A CDATA section is read as the text it
+// holds, escaped, and filtered as any other text. Writes the filter report,
+// with the file's positions. The number of bytes recorded in it (1 when none
+// was but a repair was made).
 std::uint64_t AplicaFiltroCaracteresXML(std::string& texto, const std::string& FicheroExcepciones,
                                         tAjustesFiltro& ajustes, std::size_t numeroCaracteres);
 

@@ -2,9 +2,12 @@
 // in its place and drops what the ISO 20022 character set or the XML form does
 // not admit. It works on the whole text in place: every byte it writes comes
 // from a byte already read, so the output never overtakes the input.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/InformeFiltrado.h"
@@ -13,14 +16,82 @@
 
 namespace {
 
+// Where each part of the text came from in the file, so the filter report
+// gives the file's positions after a CDATA section changed the text's length.
+class tMapaPosiciones {
+public:
+    // From enTexto on, the text holds the file's bytes from enFichero on.
+    void Tramo(std::size_t enTexto, std::size_t enFichero) { tramos_.push_back({enTexto, enFichero}); }
+
+    std::size_t EnFichero(std::size_t enTexto) const
+    {
+        auto tramo = std::upper_bound(tramos_.begin(), tramos_.end(), enTexto,
+                                      [](std::size_t posicion, const tTramo& t) { return posicion < t.enTexto; });
+        if (tramo == tramos_.begin()) return enTexto;
+        --tramo;
+        return tramo->enFichero + (enTexto - tramo->enTexto);
+    }
+
+private:
+    struct tTramo {
+        std::size_t enTexto;
+        std::size_t enFichero;
+    };
+    std::vector<tTramo> tramos_;
+};
+
+// The markup characters a CDATA section may hold, as XML text writes them.
+std::string_view EscapeDe(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: return {};
+    }
+}
+
+// A CDATA section is text whose brackets and markup characters are not
+// markup: it becomes that text, escaped, and is then filtered as any other.
+// An unterminated section stays as it is.
+void DesenvuelveCdata(std::string& texto, tMapaPosiciones& mapa)
+{
+    constexpr std::string_view kInicio = "<![CDATA[";
+    constexpr std::string_view kFin = "]]>";
+    std::size_t inicio = texto.find(kInicio);
+    if (inicio == std::string::npos) return;
+    std::string resultado;
+    resultado.reserve(texto.size() + texto.size() / 16);
+    std::size_t desde = 0;
+    for (; inicio != std::string::npos; inicio = texto.find(kInicio, desde)) {
+        const std::size_t contenido = inicio + kInicio.size();
+        const std::size_t fin = texto.find(kFin, contenido);
+        if (fin == std::string::npos) break;
+        mapa.Tramo(resultado.size(), desde);
+        resultado.append(texto, desde, inicio - desde);
+        for (std::size_t k = contenido; k < fin; ++k) {
+            const std::string_view escape = EscapeDe(texto[k]);
+            if (k == contenido || !escape.empty() || !EscapeDe(texto[k - 1]).empty())
+                mapa.Tramo(resultado.size(), k);
+            if (escape.empty()) resultado += texto[k];
+            else resultado += escape;
+        }
+        desde = fin + kFin.size();
+    }
+    mapa.Tramo(resultado.size(), desde);
+    resultado.append(texto, desde);
+    texto = std::move(resultado);
+}
+
 bool EsInicioUtf8Latino(unsigned char b) { return b == 0xC2 || b == 0xC3; }
 bool EsSaltoOTabulador(unsigned char b) { return b == '\t' || b == '\n' || b == '\r'; }
 
 class tFiltroXml {
 public:
-    tFiltroXml(std::string& texto, tAjustesFiltro& ajustes, tRegistroFiltrado& registro)
+    tFiltroXml(std::string& texto, tAjustesFiltro& ajustes, tRegistroFiltrado& registro,
+               const tMapaPosiciones& mapa)
         : texto_(texto), datos_(reinterpret_cast<unsigned char*>(texto.data())), tamano_(texto.size()),
-          ajustes_(ajustes), registro_(registro)
+          ajustes_(ajustes), registro_(registro), mapa_(mapa)
     {
     }
 
@@ -60,13 +131,14 @@ private:
         espaciosPendientes_ = 0;
     }
     // Lists a byte in the filter report: it was replaced or dropped.
-    void Anota(unsigned char b, std::size_t posicion) { registro_.Anota(posicion, b); }
+    void Anota(unsigned char b, std::size_t posicion) { registro_.Anota(mapa_.EnFichero(posicion), b); }
 
     std::string& texto_;
     unsigned char* datos_;
     std::size_t tamano_;
     tAjustesFiltro& ajustes_;
     tRegistroFiltrado& registro_;
+    const tMapaPosiciones& mapa_;
     std::size_t escritos_ = 0;
     std::size_t espaciosPendientes_ = 0;
     // The current tag's ">" has come: the filter is in the text after the tag.
@@ -179,8 +251,10 @@ std::size_t tFiltroXml::FiltraUtf8Latino(std::size_t i)
 std::uint64_t AplicaFiltroCaracteresXML(std::string& texto, const std::string& FicheroExcepciones,
                                         tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
 {
+    tMapaPosiciones mapa;
+    DesenvuelveCdata(texto, mapa);
     tRegistroFiltrado registro(numeroCaracteres);
-    tFiltroXml(texto, ajustes, registro).Filtra();
+    tFiltroXml(texto, ajustes, registro, mapa).Filtra();
     QuitaCasosEspecificosDeTexto(texto, ajustes);
     texto += "\r\n";
     registro.EscribeInforme(FicheroExcepciones, tTipoFiltro::Xml);
