@@ -33,7 +33,7 @@ void VerificarNormaE34S_100000Transferencias(benchmark::State& state)
         ReiniciaContexto();
         state.ResumeTiming();
         tListaAvisos avisos;
-        const tResultadoVerificacion resultado = VerificarNormaE34S(
+        const tRespuestaVerificacion resultado = VerificarNormaE34S(
             {.Fichero = remesa, .NombreFichero = "remesa.c34", .rutaPub = dir, .ListaDeAvisos = avisos});
         if (!resultado.correcta) state.SkipWithError("the generated file did not pass");
     }

@@ -48,8 +48,7 @@ protected:
     // with warning 30 counted, when it cannot be opened.
     bool Recorre()
     {
-        nerrortot = 0;
-        navisotot = 0;
+        TotalesHallazgos() = {};
         InicializarOrdenante(Listaord_);
         tLectorLineas lector(fichero_);
         if (!lector.Abierto()) {

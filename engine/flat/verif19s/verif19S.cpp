@@ -146,8 +146,7 @@ void tVerificador::ProcesaCabeceraPresentador(std::string_view linea)
 {
     estado_.norma = devuelveNorma(linea);
     anotador_.codigo = 0;
-    nerrortot = 0;
-    navisotot = 0;
+    TotalesHallazgos() = {};
     presentacion_.registros = 1;
     InsertarOrdenante(Listaord_, anotador_.nodo);
     CompruebaLongitud();
@@ -300,7 +299,7 @@ std::string devuelveNorma(std::string_view linea)
 
 } // namespace verif19S
 
-tResultadoVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion)
+tRespuestaVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion)
 {
     const int32_t codigo = verif19S::tVerificador(peticion, kCatalogo19S).Ejecuta();
     return {.correcta = codigo == 0, .codigo = codigo};

@@ -310,7 +310,7 @@ bool ValidoOrden(tRegistroSEPA Ultimoregistro, tRegistroSEPA nuevo)
 
 } // namespace verif34S
 
-tResultadoVerificacion VerificarNormaE34S(const tPeticionVerificacion& peticion)
+tRespuestaVerificacion VerificarNormaE34S(const tPeticionVerificacion& peticion)
 {
     const int32_t codigo = verif34S::tVerificador(peticion, kCatalogo34S).Ejecuta();
     return {.correcta = codigo == 0, .codigo = codigo};

@@ -45,4 +45,4 @@ bool ValidoOrden(tRegistroSEPA Ultimoregistro, tRegistroSEPA nuevo);
 // file. The processing date steers the execution date comparison. The
 // result's code is 0 when the remittance passed, else the code the last
 // reported finding gave.
-tResultadoVerificacion VerificarNormaE34S(const tPeticionVerificacion& peticion);
+tRespuestaVerificacion VerificarNormaE34S(const tPeticionVerificacion& peticion);
