@@ -15,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/verify/CatalogoNorma.h"
 #include "desktop/verify/CopiaDeTrabajo.h"
+#include "desktop/verify/InformeJson.h"
 #include "desktop/verify/Motor.h"
 #include "desktop/verify/TextosVerificacion.h"
 #include "desktop/verify/VerificaFichero.h"
@@ -38,15 +40,21 @@ Opciones:
                             esquemas); por defecto "PUB/" junto al programa
   --out CARPETA             guarda en CARPETA los informes del motor con el
                             nombre del fichero indicado: NOMBRE.txt,
-                            NOMBRE(Dat).txt, NOMBRE(Filtrado).txt y
-                            NOMBRE(Ajuste).txt (sustituye los anteriores del
-                            mismo nombre); sin esta opción no queda nada
+                            NOMBRE(Dat).txt, NOMBRE(Filtrado).txt,
+                            NOMBRE(Ajuste).txt y el informe de verificación
+                            NOMBRE.html (sustituye los anteriores del mismo
+                            nombre); sin esta opción no queda nada
+  --format text|json        text (por defecto): los bloques descritos abajo;
+                            json: una lista JSON con un objeto por fichero
   --tamano-partix N         tamaño en MB por encima del cual un fichero XML se
                             verifica por partes; 0 (por defecto) no lo parte
   --documentos-partix N     transacciones como máximo en cada parte (1000)
   -j N, --jobs N            verifica hasta N ficheros a la vez; por defecto,
                             tantos como núcleos tenga la máquina. La salida
                             sigue el orden en que se indican los ficheros
+  --catalogo NORMA          muestra los mensajes de la norma (E19S, E34S, U19
+                            o U34) con su gravedad, agrupados por registro o
+                            parte del mensaje, y termina
   --help                    muestra esta ayuda
   --version                 muestra la versión del motor
 
@@ -62,6 +70,13 @@ El veredicto es "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS",
 seguido del inicio de su primera línea (sin línea "Norma:"), o "No se puede
 leer el fichero".
 
+Con --format json, cada objeto tiene "file" (el fichero indicado), "norm"
+(la norma, o null si no se reconoce), "verdict" (el veredicto), "status"
+("correct", "warnings", "errors", "unknown" o "unreadable"), "findings"
+(cada incidencia con "severity" "error" o "warning", "code", "line" y
+"block" en XML o "record" y "column" en plano, y "description") y "summary"
+(las líneas del fichero de resumen).
+
 Estado de salida, el peor de todos los ficheros:
   0 correcta, 1 correcta con avisos, 2 errónea,
   3 norma desconocida o fichero ilegible,
@@ -71,6 +86,8 @@ Estado de salida, el peor de todos los ficheros:
 struct tOpciones {
     tAjustesVerificacion ajustes;
     std::vector<std::string> ficheros;
+    bool json = false;
+    std::string catalogo; // the norm whose messages are listed instead of verifying
     unsigned trabajos = std::max(1u, std::thread::hardware_concurrency());
     bool ayuda = false;
     bool version = false;
@@ -96,6 +113,18 @@ std::string ExigeEntero(std::string_view opcion, const std::string& valor, unsig
     if (valor.empty() || error != std::errc() || fin != valor.data() + valor.size() || numero < minimo)
         throw tErrorDeUso{std::string(opcion) + " espera un número entero" + (minimo > 0 ? " mayor que 0" : "") +
                           ": " + valor};
+    return valor;
+}
+
+bool DevuelveFormatoJson(const std::string& valor)
+{
+    if (valor != "text" && valor != "json") throw tErrorDeUso{"--format espera text o json: " + valor};
+    return valor == "json";
+}
+
+std::string DevuelveNormaCatalogo(const std::string& valor)
+{
+    if (!EsNormaConocida(valor)) throw tErrorDeUso{"--catalogo espera E19S, E34S, U19 o U34: " + valor};
     return valor;
 }
 
@@ -125,7 +154,8 @@ tOpciones LeeOpciones(int argc, char** argv)
             valor = argv[++i];
         }
         const bool conocida = argumento == "--pub" || argumento == "--out" || argumento == "--tamano-partix" ||
-                              argumento == "--documentos-partix" || argumento == "--jobs";
+                              argumento == "--documentos-partix" || argumento == "--jobs" ||
+                              argumento == "--format" || argumento == "--catalogo";
         if (!conocida) throw tErrorDeUso{"opción desconocida: " + argumento};
         if (!valor) throw tErrorDeUso{argumento + " necesita un valor"};
 
@@ -133,6 +163,10 @@ tOpciones LeeOpciones(int argc, char** argv)
             opciones.ajustes.carpetaPub = ConBarraFinal(*valor);
         else if (argumento == "--out")
             opciones.ajustes.carpetaInformes = *valor;
+        else if (argumento == "--format")
+            opciones.json = DevuelveFormatoJson(*valor);
+        else if (argumento == "--catalogo")
+            opciones.catalogo = DevuelveNormaCatalogo(*valor);
         else if (argumento == "--tamano-partix")
             opciones.ajustes.tamanoPartix = ExigeEntero(argumento, *valor, 0);
         else if (argumento == "--documentos-partix")
@@ -188,6 +222,28 @@ void ImprimeResultado(const std::string& fichero, const tResultadoVerificacion& 
     if (!resultado.informesGuardados)
         std::cerr << TextoParaTerminal("zentoria-verify: no se pudieron guardar todos los informes de " + fichero)
                   << std::endl;
+}
+
+void ImprimeJson(const std::string& fichero, const tResultadoVerificacion& resultado, bool primero)
+{
+    std::cout << (primero ? "[\n" : ",\n") << DevuelveJsonResultado(fichero, resultado);
+    std::cout.flush();
+    if (!resultado.informesGuardados)
+        std::cerr << TextoParaTerminal("zentoria-verify: no se pudieron guardar todos los informes de " + fichero)
+                  << std::endl;
+}
+
+// The catalogue comes from the settings folder, which a deployment edits.
+void ImprimeCatalogo(const tOpciones& opciones)
+{
+    const std::string texto =
+        DevuelveTextoCatalogo(opciones.catalogo, LeeCatalogoNorma(opciones.ajustes.carpetaPub, opciones.catalogo));
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const std::size_t fin = texto.find('\n', inicio);
+        std::cout << TextoParaTerminal(std::string_view(texto).substr(inicio, fin - inicio)) << '\n';
+        inicio = fin == std::string::npos ? texto.size() : fin + 1;
+    }
 }
 
 // The files verified by up to `trabajos` threads at once; each result is
@@ -251,11 +307,16 @@ int Verifica(const tOpciones& opciones)
     tVerificacionesEnParalelo verificaciones(opciones);
     int peor = 0;
     for (std::size_t i = 0; i < opciones.ficheros.size(); ++i) {
-        if (i > 0) std::cout << '\n';
         const tResultadoVerificacion resultado = verificaciones.Resultado(i);
-        ImprimeResultado(opciones.ficheros[i], resultado);
+        if (opciones.json) {
+            ImprimeJson(opciones.ficheros[i], resultado, i == 0);
+        } else {
+            if (i > 0) std::cout << '\n';
+            ImprimeResultado(opciones.ficheros[i], resultado);
+        }
         peor = std::max(peor, DevuelveCodigoSalida(resultado.veredicto));
     }
+    if (opciones.json) std::cout << "\n]\n";
     return peor;
 }
 
@@ -271,6 +332,11 @@ int main(int argc, char** argv)
         }
         if (opciones.version) {
             std::cout << DevuelveVersionMotor() << '\n';
+            return 0;
+        }
+        if (!opciones.catalogo.empty()) {
+            CompruebaCarpetas(opciones);
+            ImprimeCatalogo(opciones);
             return 0;
         }
         if (opciones.ficheros.empty()) throw tErrorDeUso{"falta el fichero que verificar"};
