@@ -5,92 +5,11 @@
 #include <utility>
 
 #include "engine/checks/Cadenas.h"
+#include "engine/xml/LecturaPartes.h"
 
 using namespace pain00800102;
 
 namespace {
-
-// Party rule: the identification of a party element that has child elements.
-// The name is kept for the ultimate parties only; the debtor's and the
-// presenter's go to their own records.
-struct tOpcionesParte {
-    bool conNombre = false;
-    // The ultimate debtor as an organisation counts as identified by BIC when it has no Othr.
-    bool bicSinOtras = false;
-};
-
-// A party with several other identifications is identified by the last one.
-struct tOtraLeida {
-    int32_t items = 0;
-    std::string id, codigo, propietario, emisor;
-    bool conEsquema = false;
-};
-
-template <class tOtras>
-tOtraLeida LeeUltimaOtra(const tOtras& otras)
-{
-    tOtraLeida leida;
-    leida.items = otras.Count();
-    if (leida.items == 0) return leida;
-    const auto otra = otras.Get_Item(leida.items - 1);
-    leida.id = otra.Get_Id();
-    leida.conEsquema = otra.ExisteConHijos("SchmeNm");
-    if (leida.conEsquema) {
-        leida.codigo = otra.Get_SchmeNm().Get_Cd();
-        leida.propietario = otra.Get_SchmeNm().Get_Prtry();
-    }
-    leida.emisor = otra.Get_Issr();
-    return leida;
-}
-
-void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte)
-{
-    parte.esPersonaJuridica = true;
-    parte.bic = organizacion.Get_BICOrBEI();
-    parte.existeBic = !EsBlanco(parte.bic);
-    tOtraLeida otra = LeeUltimaOtra(organizacion.Get_Othr());
-    parte.itemsPersonaJuridica = otra.items;
-    parte.identificacionPersonaJuridica = std::move(otra.id);
-    parte.existeNombreEsquema = otra.conEsquema;
-    parte.codigoPersonaJuridica = std::move(otra.codigo);
-    parte.propietarioPersonaJuridica = std::move(otra.propietario);
-    parte.emisorPersonaJuridica = std::move(otra.emisor);
-}
-
-void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte)
-{
-    parte.esPersonaFisica = true;
-    parte.existeFechaNacimiento = persona.ExisteConHijos("DtAndPlcOfBirth");
-    if (parte.existeFechaNacimiento) {
-        const auto nacimiento = persona.Get_DtAndPlcOfBirth();
-        parte.fechaNacimiento = nacimiento.Get_BirthDt();
-        parte.provinciaNacimiento = nacimiento.Get_PrvcOfBirth();
-        parte.ciudadNacimiento = nacimiento.Get_CityOfBirth();
-        parte.paisNacimiento = nacimiento.Get_CtryOfBirth();
-    }
-    tOtraLeida otra = LeeUltimaOtra(persona.Get_Othr());
-    parte.itemsPersonaFisica = otra.items;
-    parte.identificacionPersonaFisica = std::move(otra.id);
-    parte.existeNombreEsquema = otra.conEsquema;
-    parte.CodigoPersonaFisica = std::move(otra.codigo);
-    parte.propietarioPersonaFisica = std::move(otra.propietario);
-    parte.emisorPersonaFisica = std::move(otra.emisor);
-}
-
-tInformacionOrdyBenef LeeParte(const IXMLPartyIdentification32& elemento, tOpcionesParte opciones)
-{
-    tInformacionOrdyBenef parte;
-    if (opciones.conNombre) parte.nombre = elemento.Get_Nm();
-    if (!elemento.Existe("Id")) return parte;
-    const auto id = elemento.Get_Id();
-    if (id.ExisteConHijos("OrgId")) {
-        LeeOrganizacion(id.Get_OrgId(), parte);
-        if (opciones.bicSinOtras && parte.itemsPersonaJuridica == 0) parte.existeBic = true;
-    } else if (id.ExisteConHijos("PrvtId")) {
-        LeePersona(id.Get_PrvtId(), parte);
-    }
-    return parte;
-}
 
 // The first Othr of a creditor identifier's private identification.
 struct tIdentificadorAcreedor {
@@ -135,19 +54,6 @@ void LeeTipoDePago(const IXMLPaymentTypeInformation20& tipo, tRegistro& registro
         registro.CategoriaProposito = tipo.Get_CtgyPurp().Get_Cd();
         registro.PropietarioProposito = tipo.Get_CtgyPurp().Get_Prtry();
     }
-}
-
-bool EsCabeceraVacia(const IXMLCustomerDirectDebitInitiationV02& inicio)
-{
-    if (!inicio.Existe("GrpHdr")) return true;
-    const auto cabecera = inicio.Get_GrpHdr();
-    int conocidos = 0;
-    for (const std::string_view nombre : {"MsgId", "CreDtTm", "NbOfTxs", "CtrlSum"}) {
-        const VistaXml::tPresencia presencia = cabecera.Presencia(nombre);
-        if (presencia == VistaXml::tPresencia::ConContenido) return false;
-        conocidos += presencia == VistaXml::tPresencia::Vacio;
-    }
-    return conocidos == cabecera.NumeroHijos();
 }
 
 bool AlgunoNoBlanco(const tInformacionMandato& m)
@@ -221,12 +127,11 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
     d.nombreDeudor = deudor.Get_Nm();
     d.opcionalesDeudor = LeeParte(deudor, {});
     if (deudor.Existe("PstlAdr")) {
-        const auto direccion = deudor.Get_PstlAdr();
-        d.isoPais = direccion.Get_Ctry();
-        const auto lineas = direccion.Get_AdrLine();
-        d.direccion = lineas.Get_Item(0);
-        d.direccion2 = lineas.Get_Item(1);
-        f.MasDeDosLineasDeDireccionAdeudo = lineas.Count() > 2;
+        tDireccionLeida direccion = LeeDireccion(deudor.Get_PstlAdr());
+        d.isoPais = std::move(direccion.pais);
+        d.direccion = std::move(direccion.primeraLinea);
+        d.direccion2 = std::move(direccion.segundaLinea);
+        f.MasDeDosLineasDeDireccionAdeudo = direccion.masDeDosLineas;
     }
     if (deudor.Existe("CtctDtls")) {
         const auto contacto = deudor.Get_CtctDtls();
@@ -236,19 +141,6 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
         d.email = contacto.Get_EmailAdr();
         d.infConceptoAmpliado = contacto.Get_Othr();
     }
-}
-
-// An agent's BIC counts when it is not blank, its other identification when
-// that has child elements; each is taken only when it counts.
-void LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4& agente, std::string& bic, bool& existeBic,
-                std::string& otra, bool& existeOtra)
-{
-    const auto entidad = agente.Get_FinInstnId();
-    const std::string leido = entidad.Get_BIC();
-    existeBic = !EsBlanco(leido);
-    if (existeBic) bic = leido;
-    existeOtra = entidad.ExisteConHijos("Othr");
-    if (existeOtra) otra = entidad.Get_Othr().Get_Id();
 }
 
 void LeeConcepto(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)
@@ -310,19 +202,23 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
         const auto acreedor = pago.Get_Cdtr();
         a.Nombre_ordenante = acreedor.Get_Nm();
         if (acreedor.Existe("PstlAdr")) {
-            const auto direccion = acreedor.Get_PstlAdr();
-            a.isoPais = direccion.Get_Ctry();
-            const auto lineas = direccion.Get_AdrLine();
-            a.direccion = lineas.Get_Item(0);
-            f.MasDeDosLineasDeDireccion = lineas.Count() > 2;
+            tDireccionLeida direccion = LeeDireccion(acreedor.Get_PstlAdr());
+            a.isoPais = std::move(direccion.pais);
+            a.direccion = std::move(direccion.primeraLinea);
+            f.MasDeDosLineasDeDireccion = direccion.masDeDosLineas;
         }
     }
     if (pago.Existe("CdtrAcct")) {
         a.cuenta = pago.Get_CdtrAcct().Get_Id().Get_IBAN();
         a.moneda = pago.Get_CdtrAcct().Get_Ccy();
     }
-    if (pago.Existe("CdtrAgt"))
-        LeeEntidad(pago.Get_CdtrAgt(), a.bic, f.ExisteBicAcreedor, a.identifAcreedor, f.ExisteOthrEnCdtrAgt);
+    if (pago.Existe("CdtrAgt")) {
+        tEntidadLeida entidad = LeeEntidad(pago.Get_CdtrAgt());
+        a.bic = std::move(entidad.bic);
+        f.ExisteBicAcreedor = entidad.existeBic;
+        a.identifAcreedor = std::move(entidad.otra);
+        f.ExisteOthrEnCdtrAgt = entidad.existeOtra;
+    }
     f.ExisteBloqueUltimoOrdenanteCabPago = pago.ExisteConHijos("UltmtCdtr");
     if (f.ExisteBloqueUltimoOrdenanteCabPago)
         a.OpcionalesUltimoAcreedor = LeeParte(pago.Get_UltmtCdtr(), {.conNombre = true});
@@ -372,8 +268,13 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
     f.aExisteBloqueUltimoOrdenanteInfPago = t.ExisteConHijos("UltmtCdtr");
     if (f.aExisteBloqueUltimoOrdenanteInfPago)
         d.opcionalesUltimoAcreedor = LeeParte(t.Get_UltmtCdtr(), {.conNombre = true});
-    if (t.Existe("DbtrAgt"))
-        LeeEntidad(t.Get_DbtrAgt(), d.bic, f.existeBicDeudor, d.identifDeudor, f.existeOthrEnDbtrAgt);
+    if (t.Existe("DbtrAgt")) {
+        tEntidadLeida entidad = LeeEntidad(t.Get_DbtrAgt());
+        d.bic = std::move(entidad.bic);
+        f.existeBicDeudor = entidad.existeBic;
+        d.identifDeudor = std::move(entidad.otra);
+        f.existeOthrEnDbtrAgt = entidad.existeOtra;
+    }
     f.aExisteBloqueDeudorInfPago = t.ExisteConHijos("Dbtr");
     if (f.aExisteBloqueDeudorInfPago) LeeDeudor(t.Get_Dbtr(), d, f);
     if (t.Existe("DbtrAcct")) {

@@ -1,9 +1,6 @@
 #include "engine/verif19xml/Recorrido19Xml.h"
 
-#include <charconv>
 #include <exception>
-#include <initializer_list>
-#include <limits>
 #include <vector>
 
 #include "engine/checks/UtilesGlobales.h"
@@ -16,41 +13,12 @@
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 #include "engine/verif19xml/VerificacionAdeudo19Xml.h"
 #include "engine/verif19xml/VerificacionPresentador19Xml.h"
+#include "engine/xml/TotalesXml.h"
 #include "engine/xml/pain008/pain00800102.h"
 
 using namespace pain00800102;
 
 namespace {
-
-// A declared count as an integer; 0 when it is not one.
-int64_t EnteroOCero(std::string_view texto)
-{
-    int64_t valor = 0;
-    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return error == std::errc{} && fin == texto.data() + texto.size() ? valor : 0;
-}
-
-// Absurd amounts must not overflow the sums: they stay at the largest one.
-void Suma(int64_t& total, int64_t cantidad)
-{
-    if (__builtin_add_overflow(total, cantidad, &total))
-        total = cantidad > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-std::string LineaResumen(std::initializer_list<std::string_view> textos, int64_t documentos, int64_t centimos)
-{
-    std::string linea;
-    for (const std::string_view texto : textos) {
-        linea += texto;
-        linea += ';';
-    }
-    return linea + std::to_string(documentos) + ";" + std::to_string(centimos);
-}
-
-struct tTotales {
-    int64_t documentos = 0;
-    int64_t centimos = 0;
-};
 
 class tRecorrido19 {
 public:
@@ -79,7 +47,7 @@ public:
     {
         std::vector<std::string> lineas{LineaResumen(
             {presentador_.nombrePresentador, presentador_.OpcionalesPresentador.identificacionPersonaJuridica},
-            fichero_.documentos, fichero_.centimos)};
+            fichero_)};
         lineas.insert(lineas.end(), lineasBloques_.begin(), lineasBloques_.end());
         return lineas;
     }
@@ -99,10 +67,9 @@ private:
         const int numeroAdeudos = adeudos.Count();
         for (int j = 0; j < numeroAdeudos; ++j) RecorreAdeudo(adeudos.Get_Item(j), bloque, acreedor, j);
 
-        lineasBloques_.push_back(LineaResumen({acreedor.Nombre_ordenante, acreedor.cuenta, acreedor.fechaCobro},
-                                              bloque_.documentos, bloque_.centimos));
-        fichero_.documentos += bloque_.documentos;
-        Suma(fichero_.centimos, bloque_.centimos);
+        lineasBloques_.push_back(
+            LineaResumen({acreedor.Nombre_ordenante, acreedor.cuenta, acreedor.fechaCobro}, bloque_));
+        Acumula(fichero_, bloque_);
         CompruebaTotalesBloque(acreedor, indicadores, numero);
     }
 

@@ -31,7 +31,8 @@ TEST(EsSepa, ConcuerdaConLaTablaDePaisesDeLaCarpetaDeAjustes)
         EXPECT_EQ(EsSepa(iso), fila->second) << iso;
     }
     for (const auto& [iso, sepa] : tabla.esSepaPorIso) {
-        if (sepa && iso != "AX") EXPECT_TRUE(EsSepa(iso)) << iso;
+        if (!sepa || iso == "AX") continue;
+        EXPECT_TRUE(EsSepa(iso)) << iso;
     }
 }
 
