@@ -15,6 +15,7 @@
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "engine/verif34xml/Verificacion34Xml.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ const tNorma kNormas[] = {
          return Verifica19SepaXML(a.Fichero, a.FicheroDat, a.FicheroLog, a.ListaDeAvisos, a.rutaPub,
                                   a.omitirErroresDeTotales, a.documentos, a.importe);
      }}},
-    {"U34", "", tVerificadorXml{nullptr}},
+    {"U34", "", tVerificadorXml{[](const tArgumentosXml& a) {
+         return Verificar34Xml(a.Fichero, a.FicheroDat, a.FicheroLog, a.ListaDeAvisos, a.rutaPub,
+                               a.omitirErroresDeTotales, a.documentos, a.importe);
+     }}},
 };
 
 const tNorma* BuscaNorma(const std::string& Norma)

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/xml/LecturaPartes.h"
+#include "engine/xml/LecturaComunXml.h"
 
 using namespace pain00800102;
 
@@ -143,24 +143,16 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
     }
 }
 
-void LeeConcepto(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)
+void LeeConcepto19(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)
 {
-    const auto lineas = concepto.Get_Ustrd();
-    f.ItemsConceptoDesectructurado = lineas.Count();
-    f.ExisteConceptoNoEstructurado = f.ItemsConceptoDesectructurado > 0;
-    for (int i = 0; i < f.ItemsConceptoDesectructurado; ++i) d.conceptoNoEstructurado += lineas.Get_Item(i);
-    const auto estructurados = concepto.Get_Strd();
-    const int numeroEstructurados = estructurados.Count();
-    f.ExisteConceptoEstructurado = numeroEstructurados > 0;
-    if (!f.ExisteConceptoEstructurado) return;
-    const auto ultimo = estructurados.Get_Item(numeroEstructurados - 1);
-    if (!ultimo.Existe("CdtrRefInf")) return;
-    const auto referencia = ultimo.Get_CdtrRefInf();
-    d.ReferenciaConcepto = referencia.Get_Ref();
-    if (referencia.Existe("Tp")) {
-        d.CodigoConcepto = referencia.Get_Tp().Get_CdOrPrtry().Get_Cd();
-        d.EmisorConcepto = referencia.Get_Tp().Get_Issr();
-    }
+    tConceptoLeido leido = LeeConcepto(concepto);
+    f.ItemsConceptoDesectructurado = leido.lineas;
+    f.ExisteConceptoNoEstructurado = leido.lineas > 0;
+    d.conceptoNoEstructurado = std::move(leido.todas);
+    f.ExisteConceptoEstructurado = leido.estructurado;
+    d.ReferenciaConcepto = std::move(leido.referencia);
+    d.CodigoConcepto = std::move(leido.codigo);
+    d.EmisorConcepto = std::move(leido.emisor);
 }
 
 } // namespace
@@ -291,7 +283,7 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
         d.propositoPrtry = t.Get_Purp().Get_Prtry();
     }
     f.ExisteRegistroBalanza = t.Get_RgltryRptg().Get_Item(0).TieneHijos();
-    if (t.Existe("RmtInf")) LeeConcepto(t.Get_RmtInf(), d, f);
+    if (t.Existe("RmtInf")) LeeConcepto19(t.Get_RmtInf(), d, f);
 }
 
 void TomaIdentificadorDeAdeudo(const IXMLDirectDebitTransactionInformation9& t, tAcreedores& acreedor)

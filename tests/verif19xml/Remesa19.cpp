@@ -1,16 +1,12 @@
 #include "tests/verif19xml/Remesa19.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 #include <gtest/gtest.h>
-#include <libxml/tree.h>
 
-#include "engine/checks/Cadenas.h"
 #include "engine/checks/Importes.h"
-#include "tests/support/Ficheros.h"
+#include "tests/support/VerificacionXml.h"
 
 namespace {
 
@@ -141,61 +137,5 @@ void tRemesa19::RecalculaTotales() const
 
 std::string tRemesa19::Escribe(const std::string& ruta) const
 {
-    EXPECT_TRUE(VistaXml::GuardaDocumento(documento_, ruta));
-    // As the filter's normalisation: a line break between every ">" and the "<" after it.
-    std::string texto = LeeFichero(ruta);
-    for (std::size_t i = texto.find("><"); i != std::string::npos; i = texto.find("><", i + 3))
-        texto.insert(i + 1, "\r\n");
-    EscribeFichero(ruta, texto);
-    return texto;
-}
-
-void Quita(const VistaXml::TXMLNodo& elemento)
-{
-    if (xmlNode* nodo = elemento.NodoLibxml()) {
-        xmlUnlinkNode(nodo);
-        xmlFreeNode(nodo);
-    }
-}
-
-void Quita(const VistaXml::TXMLNodo& padre, std::string_view hijo)
-{
-    for (xmlNode* nodo = padre.EsNulo() ? nullptr : padre.NodoLibxml()->children; nodo != nullptr; nodo = nodo->next) {
-        if (nodo->type == XML_ELEMENT_NODE && reinterpret_cast<const char*>(nodo->name) == hijo) {
-            xmlUnlinkNode(nodo);
-            xmlFreeNode(nodo);
-            return;
-        }
-    }
-    ADD_FAILURE() << "No hay " << hijo << " que quitar";
-}
-
-std::string FechaDentroDe(int dias)
-{
-    using namespace std::chrono;
-    // The engine's "today" is the machine's local date.
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    const year_month_day hoy{year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
-                             day(static_cast<unsigned>(local.tm_mday))};
-    const year_month_day fecha{sys_days(hoy) + days(dias)};
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%04d-%02u-%02u", static_cast<int>(fecha.year()),
-                  static_cast<unsigned>(fecha.month()), static_cast<unsigned>(fecha.day()));
-    return texto;
-}
-
-std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia)
-{
-    int numero = 0;
-    for (std::size_t inicio = 0; inicio <= texto.size();) {
-        std::size_t fin = texto.find('\n', inicio);
-        if (fin == std::string_view::npos) fin = texto.size();
-        ++numero;
-        if (RecortaBlancos(texto.substr(inicio, fin - inicio)) == linea && --ocurrencia == 0)
-            return std::to_string(numero);
-        inicio = fin + 1;
-    }
-    return "";
+    return EscribePorLineas(documento_, ruta);
 }

@@ -1,4 +1,4 @@
-#include "engine/xml/LecturaPartes.h"
+#include "engine/xml/LecturaComunXml.h"
 
 #include <utility>
 
@@ -104,4 +104,28 @@ tEntidadLeida LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4&
     leida.existeOtra = entidad.ExisteConHijos("Othr");
     if (leida.existeOtra) leida.otra = entidad.Get_Othr().Get_Id();
     return leida;
+}
+
+tConceptoLeido LeeConcepto(const IXMLRemittanceInformation5& concepto)
+{
+    tConceptoLeido leido;
+    const auto lineas = concepto.Get_Ustrd();
+    leido.lineas = lineas.Count();
+    for (int i = 0; i < leido.lineas; ++i) {
+        leido.ultima = lineas.Get_Item(i);
+        leido.todas += leido.ultima;
+    }
+    const auto estructurados = concepto.Get_Strd();
+    const int numeroEstructurados = estructurados.Count();
+    leido.estructurado = numeroEstructurados > 0;
+    if (!leido.estructurado) return leido;
+    const auto ultimo = estructurados.Get_Item(numeroEstructurados - 1);
+    if (!ultimo.Existe("CdtrRefInf")) return leido;
+    const auto referencia = ultimo.Get_CdtrRefInf();
+    leido.referencia = referencia.Get_Ref();
+    if (referencia.Existe("Tp")) {
+        leido.codigo = referencia.Get_Tp().Get_CdOrPrtry().Get_Cd();
+        leido.emisor = referencia.Get_Tp().Get_Issr();
+    }
+    return leido;
 }

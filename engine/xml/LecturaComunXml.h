@@ -1,6 +1,7 @@
 // Reading the elements that pain.008.001.02 and pain.001.001.03 share into
 // the verifiers' records: a party's identification, its postal address, an
-// agent, and whether the group header says anything at all.
+// agent, the remittance information, and whether the group header says
+// anything at all.
 #pragma once
 
 #include <string>
@@ -40,6 +41,19 @@ struct tEntidadLeida {
     bool existeOtra = false;
 };
 tEntidadLeida LeeEntidad(const TiposComunes::IXMLBranchAndFinancialInstitutionIdentification4& agente);
+
+// Remittance information: its unstructured lines and the creditor
+// reference of its last structured item.
+struct tConceptoLeido {
+    int32_t lineas = 0;        // how many Ustrd
+    std::string todas;         // every Ustrd, one after another
+    std::string ultima;        // the last Ustrd
+    bool estructurado = false; // at least one Strd
+    std::string codigo;        // CdtrRefInf/Tp/CdOrPrtry/Cd
+    std::string emisor;        // CdtrRefInf/Tp/Issr
+    std::string referencia;    // CdtrRefInf/Ref
+};
+tConceptoLeido LeeConcepto(const TiposComunes::IXMLRemittanceInformation5& concepto);
 
 // The group header is absent, or holds nothing but empty MsgId, CreDtTm,
 // NbOfTxs and CtrlSum (the header of both messages has these children).
