@@ -67,6 +67,14 @@ std::string ComoTexto(const std::vector<tFilaAviso>& avisos)
     return texto;
 }
 
+std::string ImporteComoTexto(int64_t centimos)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%lld.%02lld", static_cast<long long>(centimos / 100),
+                  static_cast<long long>(centimos % 100));
+    return texto;
+}
+
 std::string EscribePorLineas(const VistaXml::TXMLNodo& documento, const std::string& ruta)
 {
     EXPECT_TRUE(VistaXml::GuardaDocumento(documento, ruta));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/checks/Importes.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/xml/VistaXml.h"
 #include "tests/support/Ficheros.h"
@@ -66,6 +67,32 @@ std::string ComoTexto(const std::vector<tFilaAviso>& avisos);
 // Writes the document as the filter leaves it: the declaration, then one
 // element per line, CR LF. Returns the text written.
 std::string EscribePorLineas(const VistaXml::TXMLNodo& documento, const std::string& ruta);
+
+// Cents as the messages write an amount: "1234.50".
+std::string ImporteComoTexto(int64_t centimos);
+
+// Sets every block's NbOfTxs and CtrlSum, and the group header's, to what the
+// transactions hold: transaccionesDe(block) gives a block's transactions,
+// importeDe(transaction) the text of its amount.
+template <class tRaiz, class tTransacciones, class tImporte>
+void RecalculaTotalesXml(const tRaiz& raiz, tTransacciones transaccionesDe, tImporte importeDe)
+{
+    int64_t documentos = 0;
+    int64_t centimos = 0;
+    const auto pagos = raiz.Get_PmtInf();
+    for (int k = 0; k < pagos.Count(); ++k) {
+        const auto transacciones = transaccionesDe(pagos.Get_Item(k));
+        int64_t centimosBloque = 0;
+        for (int j = 0; j < transacciones.Count(); ++j)
+            centimosBloque += devuelveImporteNumerico(importeDe(transacciones.Get_Item(j)));
+        pagos.Get_Item(k).Set_NbOfTxs(std::to_string(transacciones.Count()));
+        pagos.Get_Item(k).Set_CtrlSum(ImporteComoTexto(centimosBloque));
+        documentos += transacciones.Count();
+        centimos += centimosBloque;
+    }
+    raiz.Get_GrpHdr().Set_NbOfTxs(std::to_string(documentos));
+    raiz.Get_GrpHdr().Set_CtrlSum(ImporteComoTexto(centimos));
+}
 
 // Removes the element from the document (a view of it: reading an absent one
 // creates it first, so removing never fails).

@@ -1,11 +1,9 @@
 #include "tests/verif19xml/Remesa19.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include <gtest/gtest.h>
 
-#include "engine/checks/Importes.h"
 #include "tests/support/VerificacionXml.h"
 
 namespace {
@@ -36,14 +34,6 @@ const tDatosDeudor kDeudores[] = {
 // Amounts in cents: 10.00, 20.50, 30.00, ... so that every sum is unique.
 int64_t Centimos(int bloque, int adeudo) { return 1000 * (bloque * 3 + adeudo + 1) + (adeudo % 2) * 50; }
 
-std::string Importe(int64_t centimos)
-{
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%lld.%02lld", static_cast<long long>(centimos / 100),
-                  static_cast<long long>(centimos % 100));
-    return texto;
-}
-
 std::string Numero(int bloque, int adeudo) { return std::to_string(bloque + 1) + "-" + std::to_string(adeudo + 1); }
 
 void IdentificaConOthr(const IXMLOrganisationIdentification4& organizacion, const std::string& id)
@@ -65,7 +55,7 @@ void LlenaAdeudo(const IXMLDirectDebitTransactionInformation9& adeudo, int bloqu
     const std::string n = Numero(bloque, j);
     adeudo.Get_PmtId().Set_InstrId("INSTR-" + n);
     adeudo.Get_PmtId().Set_EndToEndId("E2E-" + n);
-    adeudo.Get_InstdAmt().Set_Text(Importe(Centimos(bloque, j)));
+    adeudo.Get_InstdAmt().Set_Text(ImporteComoTexto(Centimos(bloque, j)));
     adeudo.Get_InstdAmt().Set_Ccy("EUR");
     const auto mandato = adeudo.Get_DrctDbtTx().Get_MndtRltdInf();
     mandato.Set_MndtId("MANDATO-" + n);
@@ -118,21 +108,9 @@ tRemesa19::tRemesa19() : documento_(NewDocument())
 
 void tRemesa19::RecalculaTotales() const
 {
-    int64_t documentos = 0;
-    int64_t centimos = 0;
-    const auto pagos = Raiz().Get_PmtInf();
-    for (int k = 0; k < pagos.Count(); ++k) {
-        const auto adeudos = pagos.Get_Item(k).Get_DrctDbtTxInf();
-        int64_t centimosBloque = 0;
-        for (int j = 0; j < adeudos.Count(); ++j)
-            centimosBloque += devuelveImporteNumerico(adeudos.Get_Item(j).Get_InstdAmt().Get_Text());
-        pagos.Get_Item(k).Set_NbOfTxs(std::to_string(adeudos.Count()));
-        pagos.Get_Item(k).Set_CtrlSum(Importe(centimosBloque));
-        documentos += adeudos.Count();
-        centimos += centimosBloque;
-    }
-    Cabecera().Set_NbOfTxs(std::to_string(documentos));
-    Cabecera().Set_CtrlSum(Importe(centimos));
+    RecalculaTotalesXml(
+        Raiz(), [](const auto& pago) { return pago.Get_DrctDbtTxInf(); },
+        [](const auto& transaccion) { return transaccion.Get_InstdAmt().Get_Text(); });
 }
 
 std::string tRemesa19::Escribe(const std::string& ruta) const
