@@ -103,17 +103,17 @@ const tRegla kReglasPago[] = {
      [](const auto& d) { return Metodo(d, kSepa) && NumeroCaracteres(Ordenante(d).nombre) > kLargoNombreSepa; }},
     {2202, {"Dbtr", "<PstlAdr>"},
      [](const auto& d) { return !EsBlanco(Ordenante(d).direccion) && EsBlanco(Ordenante(d).pais); }},
-    {2064, {"PstlAdr", "<Ctry>", [](const tDatosPago34& d) -> std::string_view { return Ordenante(d).pais; }},
+    {2064, {"Dbtr", "<Ctry>", [](const tDatosPago34& d) -> std::string_view { return Ordenante(d).pais; }},
      [](const auto& d) { return !Ordenante(d).pais.empty() && !compruebaIso(Ordenante(d).pais); }},
-    {2105, {"PstlAdr", "<AdrLine>"},
+    {2105, {"Dbtr", "<AdrLine>"},
      [](const auto& d) { return NoSepaOCheques(d) && NumeroCaracteres(Ordenante(d).direccion) > kLargoDireccion; }},
-    {2089, {"PstlAdr", "<AdrLine>"}, [](const auto& d) { return d.indicadores.MasDeDosLineasDeDireccionOrd; }},
+    {2089, {"Dbtr", "<AdrLine>"}, [](const auto& d) { return d.indicadores.MasDeDosLineasDeDireccionOrd; }},
 
     // The originator's account: an IBAN, never another identification.
-    {2018, {"Othr", "<Id>", [](const tDatosPago34& d) -> std::string_view { return P(d).IdentificacionBBAN; }},
+    {2018, {"DbtrAcct", "<Id>", [](const tDatosPago34& d) -> std::string_view { return P(d).IdentificacionBBAN; }},
      [](const auto& d) { return !EsBlanco(P(d).IdentificacionBBAN); }},
-    {2018, {"Id", "<Othr>"}, [](const auto& d) { return d.indicadores.ExisteEspacioBBANOrdenante; }, kSiNo},
-    {2011, {"Id", "<IBAN>", Iban},
+    {2018, {"DbtrAcct", "<Othr>"}, [](const auto& d) { return d.indicadores.ExisteEspacioBBANOrdenante; }, kSiNo},
+    {2011, {"DbtrAcct", "<IBAN>", Iban},
      [](const auto& d) { return P(d).Iban.starts_with("ES") && !verificaCodigoIBAN(P(d).Iban); }, kSiNo},
 
     // The originator's agent.
