@@ -84,6 +84,25 @@ TEST_P(TotalesRecorrido34Xml, CadaTotalDaSuCodigoEnSuLinea)
 
 INSTANTIATE_TEST_SUITE_P(Casos, TotalesRecorrido34Xml, ::testing::ValuesIn(kCasosTotales), NombreDelCaso);
 
+// A same-day remittance carries SEPA transfers only: cheques or non-SEPA
+// transfers beside them are a finding about the file as a whole.
+TEST_F(Recorrido34Xml, MismoDiaConChequesOTransferenciasNoSepaDa2227)
+{
+    tRemesa34 remesa;
+    InstrumentoLocal(remesa, tRemesa34::kBloqueSepa, "SDCL");
+    tVerificacionXml v = Verifica(remesa);
+    // The other blocks do not carry the same-day code either.
+    ASSERT_EQ(v.Codigos(), (std::vector<std::string>{"3001", "3001", "2227"})) << ComoTexto(v.avisos);
+    EXPECT_EQ(v.avisos[2][2], "0");
+    EXPECT_EQ(v.avisos[2][4], "3");
+
+    Quita(remesa.Bloque(tRemesa34::kBloqueCheques));
+    Quita(remesa.Bloque(tRemesa34::kBloqueNoSepa));
+    remesa.RecalculaTotales();
+    v = Verifica(remesa);
+    EXPECT_TRUE(v.avisos.empty()) << ComoTexto(v.avisos);
+}
+
 TEST_F(Recorrido34Xml, UnaParteDeUnFicheroDivididoNoComparaTotales)
 {
     tRemesa34 remesa;
