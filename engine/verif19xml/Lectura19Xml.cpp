@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/xml/LecturaComunXml.h"
+#include "engine/xmlcomun/LecturaPartes.h"
 
 using namespace pain00800102;
 
@@ -204,13 +204,8 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
         a.cuenta = pago.Get_CdtrAcct().Get_Id().Get_IBAN();
         a.moneda = pago.Get_CdtrAcct().Get_Ccy();
     }
-    if (pago.Existe("CdtrAgt")) {
-        tEntidadLeida entidad = LeeEntidad(pago.Get_CdtrAgt());
-        a.bic = std::move(entidad.bic);
-        f.ExisteBicAcreedor = entidad.existeBic;
-        a.identifAcreedor = std::move(entidad.otra);
-        f.ExisteOthrEnCdtrAgt = entidad.existeOtra;
-    }
+    if (pago.Existe("CdtrAgt"))
+        LeeEntidad(pago.Get_CdtrAgt(), a.bic, f.ExisteBicAcreedor, a.identifAcreedor, f.ExisteOthrEnCdtrAgt);
     f.ExisteBloqueUltimoOrdenanteCabPago = pago.ExisteConHijos("UltmtCdtr");
     if (f.ExisteBloqueUltimoOrdenanteCabPago)
         a.OpcionalesUltimoAcreedor = LeeParte(pago.Get_UltmtCdtr(), {.conNombre = true});
@@ -260,13 +255,8 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
     f.aExisteBloqueUltimoOrdenanteInfPago = t.ExisteConHijos("UltmtCdtr");
     if (f.aExisteBloqueUltimoOrdenanteInfPago)
         d.opcionalesUltimoAcreedor = LeeParte(t.Get_UltmtCdtr(), {.conNombre = true});
-    if (t.Existe("DbtrAgt")) {
-        tEntidadLeida entidad = LeeEntidad(t.Get_DbtrAgt());
-        d.bic = std::move(entidad.bic);
-        f.existeBicDeudor = entidad.existeBic;
-        d.identifDeudor = std::move(entidad.otra);
-        f.existeOthrEnDbtrAgt = entidad.existeOtra;
-    }
+    if (t.Existe("DbtrAgt"))
+        LeeEntidad(t.Get_DbtrAgt(), d.bic, f.existeBicDeudor, d.identifDeudor, f.existeOthrEnDbtrAgt);
     f.aExisteBloqueDeudorInfPago = t.ExisteConHijos("Dbtr");
     if (f.aExisteBloqueDeudorInfPago) LeeDeudor(t.Get_Dbtr(), d, f);
     if (t.Existe("DbtrAcct")) {

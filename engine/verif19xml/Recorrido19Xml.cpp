@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "engine/checks/UtilesGlobales.h"
-#include "engine/reports/ReglasXml.h"
 #include "engine/verif19xml/Datos19Xml.h"
 #include "engine/verif19xml/Lectura19Xml.h"
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 #include "engine/verif19xml/VerificacionAdeudo19Xml.h"
 #include "engine/verif19xml/VerificacionPresentador19Xml.h"
-#include "engine/xml/FasesXml.h"
-#include "engine/xml/TotalesXml.h"
 #include "engine/xml/pain008/pain00800102.h"
+#include "engine/xmlcomun/ReglasXml.h"
+#include "engine/xmlcomun/TotalesXml.h"
+#include "engine/xmlcomun/VerificacionXml.h"
 
 using namespace pain00800102;
 
@@ -19,6 +19,7 @@ namespace {
 
 class tRecorrido19 {
 public:
+    using tDocumento = IXMLDocumento19;
     static constexpr char kTipoFichero[] = "19XML";
     static constexpr int32_t kDeclaracionErronea = 1233;
     static IXMLDocumento19 NewDocument() { return pain00800102::NewDocument(); }
@@ -53,7 +54,7 @@ public:
     {
         std::vector<std::string> lineas{LineaResumen(
             {presentador_.nombrePresentador, presentador_.OpcionalesPresentador.identificacionPersonaJuridica},
-            fichero_)};
+            fichero_.documentos, fichero_.centimos)};
         lineas.insert(lineas.end(), lineasBloques_.begin(), lineasBloques_.end());
         return lineas;
     }
@@ -73,9 +74,10 @@ private:
         const int numeroAdeudos = adeudos.Count();
         for (int j = 0; j < numeroAdeudos; ++j) RecorreAdeudo(adeudos.Get_Item(j), bloque, acreedor, j);
 
-        lineasBloques_.push_back(
-            LineaResumen({acreedor.Nombre_ordenante, acreedor.cuenta, acreedor.fechaCobro}, bloque_));
-        Acumula(fichero_, bloque_);
+        lineasBloques_.push_back(LineaResumen({acreedor.Nombre_ordenante, acreedor.cuenta, acreedor.fechaCobro},
+                                              bloque_.documentos, bloque_.centimos));
+        fichero_.documentos += bloque_.documentos;
+        SumaAcotada(fichero_.centimos, bloque_.centimos);
         CompruebaTotalesBloque(acreedor, indicadores, numero);
     }
 
@@ -92,7 +94,7 @@ private:
         // The payment type may sit in the block or in the transaction: it is checked for each transaction.
         compruebaValoresPaymentTypeInfo(datos, registro_);
         CompruebaValoresVerifAdeudo19xml(datos, registro_);
-        Suma(bloque_.centimos, devuelveImporteNumerico(deudor.importe));
+        SumaAcotada(bloque_.centimos, devuelveImporteNumerico(deudor.importe));
         ++bloque_.documentos;
     }
 
@@ -127,11 +129,10 @@ private:
 
 } // namespace
 
-int32_t CompruebaValoresXsd19(const std::string& aFicheroXml, const std::string& ficheroDat,
-                              tListaAvisos& ListaDeAvisos, const std::string& dirpub, bool omitirErroresDeTotales,
-                              int64_t& totalDocumentosPorFichero, int64_t& totalImportePorFichero,
-                              bool errorDeEstructura)
+int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
+                              bool errorDeEstructura, int64_t& totalDocumentosPorFichero,
+                              int64_t& totalImportePorFichero)
 {
-    return CompruebaValoresXml<tRecorrido19>(aFicheroXml, ficheroDat, ListaDeAvisos, dirpub, omitirErroresDeTotales,
-                                             totalDocumentosPorFichero, totalImportePorFichero, errorDeEstructura);
+    return RecorreMensajeXml<tRecorrido19>(peticion, ficheroDat, errorDeEstructura, totalDocumentosPorFichero,
+                                           totalImportePorFichero);
 }

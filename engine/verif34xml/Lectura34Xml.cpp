@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/xml/LecturaComunXml.h"
+#include "engine/xmlcomun/LecturaPartes.h"
 
 using namespace pain00100103;
 
@@ -115,10 +115,8 @@ void LeePago34(const IXMLPaymentInstructionInformation3& pago, tBloqueCabeceraIn
         p.Divisa = pago.Get_DbtrAcct().Get_Ccy();
     }
     if (pago.Existe("DbtrAgt")) {
-        tEntidadLeida entidad = LeeEntidad(pago.Get_DbtrAgt());
-        p.BICEntidadOrdenante = std::move(entidad.bic);
-        f.ExisteOthrEnDbtrAgt = entidad.existeOtra;
-        f.OthrDentroDeDbrtAgt = std::move(entidad.otra);
+        bool existeBic = false;
+        LeeEntidad(pago.Get_DbtrAgt(), p.BICEntidadOrdenante, existeBic, f.OthrDentroDeDbrtAgt, f.ExisteOthrEnDbtrAgt);
     }
     if (pago.Existe("ChrgBr")) p.clausulaDeGastos = pago.Get_ChrgBr();
     if (pago.Existe("UltmtDbtr")) {
@@ -170,11 +168,8 @@ void LeeTransferencia34(const IXMLCreditTransferTransactionInformation10& t,
     if (f.ExisteCdtrAgt) {
         const auto agente = t.Get_CdtrAgt();
         f.etiquetaFinInstnId = !agente.ExisteConHijos("FinInstnId");
-        tEntidadLeida entidad = LeeEntidad(agente);
-        r.BICEntidadBeneficiario = std::move(entidad.bic);
-        f.ExisteBICEnCdtrAgt = entidad.existeBic;
-        r.identifBeneficiario = std::move(entidad.otra);
-        f.ExisteOthrEnCdtrAgt = entidad.existeOtra;
+        LeeEntidad(agente, r.BICEntidadBeneficiario, f.ExisteBICEnCdtrAgt, r.identifBeneficiario,
+                   f.ExisteOthrEnCdtrAgt);
     }
     if (t.Existe("Cdtr")) {
         const auto beneficiario = t.Get_Cdtr();

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/checks/UtilesGlobales.h"
-#include "engine/reports/ReglasXml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 #include "engine/verif34xml/Datos34Xml.h"
 #include "engine/verif34xml/Lectura34Xml.h"
 #include "engine/verif34xml/VerificacionCabecera34Xml.h"
 #include "engine/verif34xml/VerificacionPago34Xml.h"
 #include "engine/verif34xml/VerificacionTransferencia34Xml.h"
-#include "engine/xml/FasesXml.h"
-#include "engine/xml/TotalesXml.h"
+#include "engine/xmlcomun/VerificacionXml.h"
+#include "engine/xmlcomun/TotalesXml.h"
 #include "engine/xml/pain001/pain00100103.h"
 
 using namespace pain00100103;
@@ -45,6 +45,7 @@ struct tMismoDia {
 
 class tRecorrido34 {
 public:
+    using tDocumento = IXMLDocumento34;
     static constexpr char kTipoFichero[] = "34XML";
     static constexpr int32_t kDeclaracionErronea = 2233;
     static IXMLDocumento34 NewDocument() { return pain00100103::NewDocument(); }
@@ -76,7 +77,8 @@ public:
     std::vector<std::string> Resumen() const
     {
         const tInformacionOrdyBenef& iniciadora = cabecera_.parteIniciadora;
-        std::vector<std::string> lineas{LineaResumen({iniciadora.nombre, iniciadora.identificacionPersonaJuridica}, fichero_)};
+        std::vector<std::string> lineas{LineaResumen({iniciadora.nombre, iniciadora.identificacionPersonaJuridica}, fichero_.documentos,
+                                                     fichero_.centimos)};
         lineas.insert(lineas.end(), lineasBloques_.begin(), lineasBloques_.end());
         return lineas;
     }
@@ -112,14 +114,15 @@ private:
             avanza = compruebaDatosInformacionTransferencia(bloque, transferencia, indicadoresTransferencia, j,
                                                             comprobados, registro_);
             clase = transferencia.esSepa;
-            Suma(bloque_.centimos, devuelveImporteNumerico(transferencia.Importe));
+            SumaAcotada(bloque_.centimos, devuelveImporteNumerico(transferencia.Importe));
             ++bloque_.documentos;
         }
         contieneOtrosPagos_ = contieneOtrosPagos_ || (numeroTransferencias > 0 && clase != kTransferenciaSepa);
 
-        lineasBloques_.push_back(
-            LineaResumen({pago.DatosDelOrdenante.nombre, pago.Iban, pago.FechaDeEjecucion}, bloque_));
-        Acumula(fichero_, bloque_);
+        lineasBloques_.push_back(LineaResumen({pago.DatosDelOrdenante.nombre, pago.Iban, pago.FechaDeEjecucion},
+                                              bloque_.documentos, bloque_.centimos));
+        fichero_.documentos += bloque_.documentos;
+        SumaAcotada(fichero_.centimos, bloque_.centimos);
         CompruebaTotalesBloque(pago, indicadores, numero);
     }
 
@@ -200,11 +203,10 @@ private:
 
 } // namespace
 
-int32_t CompruebaValoresXsd34(const std::string& aFicheroXml, const std::string& ficheroDat,
-                              tListaAvisos& ListaDeAvisos, const std::string& dirpub, bool omitirErroresDeTotales,
-                              int64_t& totalDocumentosPorFichero, int64_t& totalImportePorFichero,
-                              bool errorDeEstructura)
+int32_t CompruebaValoresXsd34(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
+                              bool errorDeEstructura, int64_t& totalDocumentosPorFichero,
+                              int64_t& totalImportePorFichero)
 {
-    return CompruebaValoresXml<tRecorrido34>(aFicheroXml, ficheroDat, ListaDeAvisos, dirpub, omitirErroresDeTotales,
-                                             totalDocumentosPorFichero, totalImportePorFichero, errorDeEstructura);
+    return RecorreMensajeXml<tRecorrido34>(peticion, ficheroDat, errorDeEstructura, totalDocumentosPorFichero,
+                                           totalImportePorFichero);
 }

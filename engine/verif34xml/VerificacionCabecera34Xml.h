@@ -1,7 +1,7 @@
 // Checks of the group header of a pain.001.001.03 message.
 #pragma once
 
-#include "engine/reports/ReglasXml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 #include "engine/verif34xml/Datos34Xml.h"
 
 // Message identification, creation date and time, declared count and sum,

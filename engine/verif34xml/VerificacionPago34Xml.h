@@ -1,7 +1,7 @@
 // Checks of one payment-information block of a pain.001.001.03 message.
 #pragma once
 
-#include "engine/reports/ReglasXml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 #include "engine/verif34xml/Datos34Xml.h"
 
 // The block kind its payment method makes: a cheque block ("CHK") or a

@@ -64,6 +64,11 @@ std::string_view Importe(const tDatos& d) { return T(d).Importe; }
 std::string_view BicBeneficiario(const tDatos& d) { return T(d).BICEntidadBeneficiario; }
 std::string_view PaisBicBeneficiario(const tDatos& d) { return Trozo(T(d).BICEntidadBeneficiario, 5, 2); }
 bool BicFacilitado(const tDatos& d) { return Presente(BicBeneficiario(d)) && BicBeneficiario(d) != kNoFacilitado; }
+// An empty BIC is neither a SEPA country's nor well formed.
+bool BicNoSepaErroneo(const tDatos& d)
+{
+    return !EsSepa(PaisBicBeneficiario(d)) && !compruebaBICsegunNorma(BicBeneficiario(d));
+}
 std::string_view IbanBeneficiario(const tDatos& d) { return T(d).IBAN; }
 std::string_view OtraCuenta(const tDatos& d) { return T(d).IdentificacionBBAN; }
 std::string_view Concepto(const tDatos& d) { return T(d).concepto; }
@@ -350,11 +355,11 @@ const tRegla kReglasPartesYConcepto[] = {
 
     // The creditor agent's BIC: of a SEPA country only on SEPA transfers,
     // and matching the creditor account's country; none for a cheque.
-    {2029,
-     {"CdtrAgt", "<BIC>", BicBeneficiario},
-     [](const auto& d) {
-         return NoSepa(d) && !EsSepa(PaisBicBeneficiario(d)) && !compruebaBICsegunNorma(BicBeneficiario(d));
-     }},
+    {2029, {"CdtrAgt", "<BIC>", BicBeneficiario},
+     [](const auto& d) { return NoSepa(d) && FT(d).ExisteCdtrAgt && BicNoSepaErroneo(d); }},
+    // Without a creditor agent the transaction is pointed at.
+    {2029, {"CdtTrfTxInf", "<CdtrAgt>"},
+     [](const auto& d) { return NoSepa(d) && !FT(d).ExisteCdtrAgt && BicNoSepaErroneo(d); }},
     {2235,
      {"CdtrAgt", "<BIC>", BicBeneficiario},
      [](const auto& d) { return NoSepa(d) && EsSepa(PaisBicBeneficiario(d)); }},

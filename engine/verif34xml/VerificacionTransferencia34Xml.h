@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/reports/ReglasXml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 #include "engine/verif34xml/Datos34Xml.h"
 
 // The transaction's kind: a cheque has no creditor account, a transfer is a

@@ -9,7 +9,7 @@
 #include <libxml/tree.h>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/entry/ContextoEjecucion.h"
+#include "shared/Llamada.h"
 
 std::vector<std::string> tVerificacionXml::Codigos() const
 {
@@ -42,8 +42,15 @@ tVerificacionXml ConVerificadorXml::VerificaFichero(const std::string& fichero, 
     tVerificacionXml verificacion;
     verificacion.texto = LeeFichero(fichero);
     tListaAvisos ListaDeAvisos;
-    verificacion.resultado = verificador_(fichero, fichero + "(Dat).txt", fichero + ".txt", ListaDeAvisos, dirpub_,
-                                          omitirErroresDeTotales, verificacion.documentos, verificacion.centimos);
+    const tResultadoVerificacion resultado = verificador_({.Fichero = fichero,
+                                                           .NombreFichero = {},
+                                                           .rutaPub = dirpub_,
+                                                           .fechaProceso = {},
+                                                           .ListaDeAvisos = ListaDeAvisos,
+                                                           .omitirErroresDeTotales = omitirErroresDeTotales});
+    verificacion.resultado = resultado.correcta;
+    verificacion.documentos = resultado.documentos;
+    verificacion.centimos = resultado.importe;
     verificacion.avisos = ListaDeAvisos.Filas();
     if (std::filesystem::exists(fichero + "(Dat).txt")) verificacion.resumen = LeeFichero(fichero + "(Dat).txt");
     return verificacion;

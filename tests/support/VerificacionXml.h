@@ -10,6 +10,7 @@
 
 #include "engine/checks/Importes.h"
 #include "engine/reports/ListadoAvisos.h"
+#include "engine/reports/Verificador.h"
 #include "engine/xml/VistaXml.h"
 #include "tests/support/Ficheros.h"
 
@@ -28,14 +29,9 @@ struct tVerificacionXml {
     std::vector<tFilaAviso> Con(std::string_view codigo) const;
 };
 
-// Both XML verifiers answer this call.
-using tVerificadorXml = bool (*)(const std::string& FicheroXml, const std::string& FicheroDat,
-                                 const std::string& FicheroLog, tListaAvisos& ListaDeAvisos, const std::string& dirpub,
-                                 bool omitirErroresDeTotales, int64_t& documentos, int64_t& centimos);
-
 class ConVerificadorXml : public ConCarpetaTemporal {
 protected:
-    explicit ConVerificadorXml(tVerificadorXml verificador) : verificador_(verificador) {}
+    explicit ConVerificadorXml(tVerificador verificador) : verificador_(verificador) {}
 
     // Verifies the remittance (a builder with Escribe(ruta)) as "remesa.xml" in the folder.
     template <class tRemesa>
@@ -58,7 +54,7 @@ protected:
 private:
     tVerificacionXml VerificaFichero(const std::string& fichero, bool omitirErroresDeTotales);
 
-    tVerificadorXml verificador_;
+    tVerificador verificador_;
 };
 
 // A row as the findings file shows it, to print in a failed expectation.
