@@ -62,6 +62,7 @@ tHallazgo DevuelveHallazgoXml(std::string_view linea)
     hallazgo.fila = NumeroSinSeparadores(SiguienteCampo(linea));
     const std::size_t marcaBloque = linea.rfind(';');
     hallazgo.descripcion = SinBlancos(linea.substr(0, marcaBloque));
+    if (marcaBloque != std::string_view::npos) hallazgo.bloque = SinBlancos(linea.substr(marcaBloque + 1));
     return hallazgo;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/xml/pain001/pain00100103.h"
 #include "engine/xmlcomun/VerificacionXml.h"
 
-tResultadoVerificacion Verificar34Xml(const tPeticionVerificacion& peticion)
+tRespuestaVerificacion Verificar34Xml(const tPeticionVerificacion& peticion)
 {
     static constexpr tMensajeXml kPain001 = {"pain.001.001.03.xsd", pain00100103::TargetNamespace,
                                              CompruebaValoresXsd34, true};

@@ -7,4 +7,4 @@
 // writes its summary and appends its findings to the findings file. Unlike
 // a direct debit, a file with another XML declaration is not validated but
 // counts as valid against the schema: the walk alone reports it.
-tResultadoVerificacion Verificar34Xml(const tPeticionVerificacion& peticion);
+tRespuestaVerificacion Verificar34Xml(const tPeticionVerificacion& peticion);

@@ -42,10 +42,8 @@ tVerificacionXml ConVerificadorXml::VerificaFichero(const std::string& fichero, 
     tVerificacionXml verificacion;
     verificacion.texto = LeeFichero(fichero);
     tListaAvisos ListaDeAvisos;
-    const tResultadoVerificacion resultado = verificador_({.Fichero = fichero,
-                                                           .NombreFichero = {},
+    const tRespuestaVerificacion resultado = verificador_({.Fichero = fichero,
                                                            .rutaPub = dirpub_,
-                                                           .fechaProceso = {},
                                                            .ListaDeAvisos = ListaDeAvisos,
                                                            .omitirErroresDeTotales = omitirErroresDeTotales});
     verificacion.resultado = resultado.correcta;
