@@ -1,11 +1,10 @@
 #include "desktop/verify/CatalogoNorma.h"
 
 #include <algorithm>
-#include <charconv>
-#include <fstream>
 #include <string_view>
 
 #include "desktop/verify/InformeHtml.h"
+#include "desktop/verify/TextoPlano.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -27,6 +26,9 @@ struct tDocumentacionNorma {
     std::vector<std::string_view> apartados; // in the order of the file; the last takes the rest
     std::vector<tReglaApartado> reglas;
 };
+
+// Codes are small; a larger key is not one.
+constexpr std::uint64_t kMayorCodigo = 99999;
 
 // Schema, loading and same-day codes are shared by the two XML norms.
 bool EsCodigoComunXml(int codigo) { return codigo >= 3000 && codigo < 5000; }
@@ -111,13 +113,6 @@ const tDocumentacionNorma* BuscaDocumentacion(const std::string& norma)
     return nullptr;
 }
 
-std::string_view SinBlancos(std::string_view texto)
-{
-    const std::size_t inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
-
 // The severity letter after the description, as the engine reads it: "E" is
 // reported as an error, "A" as a warning, anything else not at all.
 std::string DevuelveSeveridad(std::string_view letra)
@@ -131,12 +126,9 @@ std::string DevuelveSeveridad(std::string_view letra)
 std::vector<tEntradaCatalogo> LeeEntradas(const std::string& ruta)
 {
     std::vector<tEntradaCatalogo> entradas;
-    std::ifstream entrada(ruta, std::ios::binary);
-    std::string linea;
     bool enErrores = false;
-    while (std::getline(entrada, linea)) {
-        std::string_view texto = SinBlancos(linea.ends_with('\r') ? std::string_view(linea).substr(0, linea.size() - 1)
-                                                                   : std::string_view(linea));
+    for (const std::string& linea : LeeLineas(ruta).value_or(std::vector<std::string>())) {
+        std::string_view texto = SinBlancos(linea);
         if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
         if (texto.starts_with('[')) {
             enErrores = texto == "[ERRORES]";
@@ -144,16 +136,15 @@ std::vector<tEntradaCatalogo> LeeEntradas(const std::string& ruta)
         }
         const std::size_t igual = texto.find('=');
         if (!enErrores || igual == std::string_view::npos) continue;
-        const std::string_view clave = SinBlancos(texto.substr(0, igual));
-        int codigo = 0;
-        const auto [fin, error] = std::from_chars(clave.data(), clave.data() + clave.size(), codigo);
-        if (clave.empty() || error != std::errc() || fin != clave.data() + clave.size()) continue;
+        const std::optional<std::uint64_t> codigo = LeeNumero(SinBlancos(texto.substr(0, igual)));
+        if (!codigo || *codigo > kMayorCodigo) continue;
 
         const std::string_view valor = SinBlancos(texto.substr(igual + 1));
         const std::size_t separador = valor.find(';');
         const std::string_view descripcion = valor.substr(0, separador);
         const std::string_view letra = separador == std::string_view::npos ? valor : SinBlancos(valor.substr(separador + 1));
-        entradas.push_back({codigo, {}, EsUtf8Valido(descripcion) ? std::string(descripcion) : Cp1252AUtf8(descripcion),
+        entradas.push_back({static_cast<int>(*codigo), {},
+                            EsUtf8Valido(descripcion) ? std::string(descripcion) : Cp1252AUtf8(descripcion),
                             DevuelveSeveridad(letra)});
     }
     return entradas;

@@ -1,13 +1,13 @@
 #include "desktop/verify/InformeHtml.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/Hallazgos.h"
+#include "desktop/verify/TextoPlano.h"
 #include "shared/Codificacion.h"
 #include "shared/NombresInformes.h"
 
@@ -99,27 +99,6 @@ struct tResumenRemesa {
     std::vector<tFilaRemesa> resumen; // one row, or none without a summary
     std::vector<tFilaRemesa> detalle;
 };
-
-std::string_view SinBlancos(std::string_view texto)
-{
-    const std::size_t inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
-// The lines of a file, without their CR LF, LF or CR ends; false when it
-// cannot be opened.
-bool LeeLineas(const std::string& ruta, std::vector<std::string>& lineas)
-{
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) return false;
-    std::string linea;
-    while (std::getline(entrada, linea)) {
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-        lineas.push_back(std::move(linea));
-    }
-    return true;
-}
 
 // Positions desde to hasta (1-based, inclusive) of an 8-bit line, as UTF-8.
 std::string Posiciones(std::string_view linea, std::size_t desde, std::size_t hasta)
@@ -343,6 +322,11 @@ std::string ACodigoDePagina(std::string_view textoUtf8)
     salida.reserve(textoUtf8.size());
     std::size_t pos = 0;
     while (pos < textoUtf8.size()) {
+        // Nearly all of the page is ASCII, the same in both.
+        if (static_cast<unsigned char>(textoUtf8[pos]) < 0x80) {
+            salida += textoUtf8[pos++];
+            continue;
+        }
         const std::size_t inicio = pos;
         const char32_t c = LeeUtf8(textoUtf8, pos);
         const std::string_view caracter = textoUtf8.substr(inicio, pos - inicio);
@@ -402,10 +386,10 @@ std::string FormateaImporte(std::string_view texto)
 std::string DevuelvePaginaInforme(const std::string& fichero, const std::string& norma, int32_t& tipoHallazgos)
 {
     const bool esXml = norma.starts_with('U');
-    std::vector<std::string> lineasFiltrado;
-    std::vector<std::string> lineasAjuste;
-    const bool hayFiltrado = LeeLineas(fichero + std::string(kSufijoFiltrado), lineasFiltrado);
-    const bool hayAjuste = LeeLineas(fichero + std::string(kSufijoAjuste), lineasAjuste);
+    const std::optional<std::vector<std::string>> lineasFiltrado = LeeLineas(fichero + std::string(kSufijoFiltrado));
+    const std::optional<std::vector<std::string>> lineasAjuste = LeeLineas(fichero + std::string(kSufijoAjuste));
+    const bool hayFiltrado = lineasFiltrado.has_value();
+    const bool hayAjuste = lineasAjuste.has_value();
 
     tPagina pagina;
     pagina.Lineas({"<HTML>", "<HEAD>", R"(<META HTTP-EQUIV="Content-Language" CONTENT="es">)",
@@ -413,8 +397,8 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
     EscribeHojaDeEstilo(pagina);
 
     const tFicheroHallazgos hallazgos = LeeFicheroHallazgos(fichero + std::string(kSufijoHallazgos), esXml);
-    std::vector<std::string> lineasResumen;
-    const bool hayResumen = LeeLineas(fichero + std::string(kSufijoResumen), lineasResumen);
+    const std::optional<std::vector<std::string>> lineasResumen = LeeLineas(fichero + std::string(kSufijoResumen));
+    const bool hayResumen = lineasResumen.has_value();
     tipoHallazgos = DevuelveTipoHallazgos(hallazgos, hayResumen);
     pagina.Linea("</HEAD>");
 
@@ -427,7 +411,7 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
 
     if (hayFiltrado || hayAjuste) {
         pagina.Lineas({R"(       <DIV class = "informe">)", R"(         <DIV class = "tituloDetalle">)"});
-        EscribeBloqueAjuste(pagina, hayFiltrado, lineasAjuste);
+        EscribeBloqueAjuste(pagina, hayFiltrado, lineasAjuste.value_or(std::vector<std::string>()));
         pagina.Lineas({"         </DIV>", "       </DIV>"});
     }
 
@@ -436,7 +420,8 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
                        std::string(DevuelveVeredictoInforme(tipoHallazgos)) + "</SPAN>",
                    "         </SPAN>", "       </DIV>"});
 
-    const tResumenRemesa resumen = esXml ? LeeResumenXml(lineasResumen) : LeeResumenPlano(lineasResumen);
+    const std::vector<std::string> lineas = lineasResumen.value_or(std::vector<std::string>());
+    const tResumenRemesa resumen = esXml ? LeeResumenXml(lineas) : LeeResumenPlano(lineas);
     const bool esAdeudo = norma == "E19S" || norma == "U19";
     pagina.Lineas({R"(       <DIV class = "informe">)", R"(         <DIV class = "tituloDetalle">)",
                    "            <SPAN>Resumen de la remesa</SPAN>", "         </DIV>",
@@ -469,7 +454,7 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
 
     if (hayFiltrado) {
         pagina.Lineas({R"(   <DIV class = "informe">)", R"(      <DIV class = "tituloDetalle">Filtrado de caracteres</DIV>)"});
-        EscribeBloqueFiltrado(pagina, esXml, lineasFiltrado);
+        EscribeBloqueFiltrado(pagina, esXml, *lineasFiltrado);
         pagina.Linea("   </DIV>");
     }
 

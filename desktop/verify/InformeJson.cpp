@@ -1,10 +1,10 @@
 #include "desktop/verify/InformeJson.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/verify/TextoPlano.h"
 #include "desktop/verify/TextosVerificacion.h"
 #include "shared/Codificacion.h"
 
@@ -32,20 +32,13 @@ const char* DevuelveEstado(tVeredicto veredicto)
 
 // Positions are digits once read; one that is not (never written by the
 // engine) reads as 0, as the window sorts it.
-json Posicion(const std::string& texto)
-{
-    uint64_t valor = 0;
-    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return error == std::errc() && fin == texto.data() + texto.size() ? valor : 0;
-}
+json Posicion(const std::string& texto) { return LeeNumero(texto).value_or(0); }
 
 // The block of an XML finding: the payment block's number, 0 for the group
 // header, or the text "XSD" for schema findings.
 json Bloque(const std::string& bloque)
 {
-    uint64_t valor = 0;
-    const auto [fin, error] = std::from_chars(bloque.data(), bloque.data() + bloque.size(), valor);
-    if (!bloque.empty() && error == std::errc() && fin == bloque.data() + bloque.size()) return valor;
+    if (const std::optional<uint64_t> numero = LeeNumero(bloque)) return *numero;
     return bloque;
 }
 

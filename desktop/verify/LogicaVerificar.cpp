@@ -1,8 +1,8 @@
 #include "desktop/verify/LogicaVerificar.h"
 
-#include <charconv>
 
 #include "desktop/verify/CopiaDeTrabajo.h"
+#include "desktop/verify/TextoPlano.h"
 
 namespace fs = std::filesystem;
 
@@ -48,9 +48,7 @@ void Sustituye(std::string& texto, std::string_view marca, const std::string& va
 
 std::uint64_t DevuelveUmbralPartix(const std::string& tamanoPartix)
 {
-    std::uint64_t umbral = 0;
-    const auto [fin, error] = std::from_chars(tamanoPartix.data(), tamanoPartix.data() + tamanoPartix.size(), umbral);
-    return error == std::errc() && fin == tamanoPartix.data() + tamanoPartix.size() ? umbral : 0;
+    return LeeNumero(tamanoPartix).value_or(0);
 }
 
 tAvisosTamano DevuelveAvisosTamano(std::uintmax_t tamano, const std::string& tamanoPartix)

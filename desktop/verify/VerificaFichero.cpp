@@ -1,10 +1,9 @@
 #include "desktop/verify/VerificaFichero.h"
 
-#include <fstream>
-
 #include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/IdentificaNorma.h"
 #include "desktop/verify/InformeHtml.h"
+#include "desktop/verify/TextoPlano.h"
 #include "shared/Codificacion.h"
 
 namespace fs = std::filesystem;
@@ -23,12 +22,8 @@ bool EsFicheroDeDatos(const std::string& ruta)
 std::vector<std::string> LeeResumen(const fs::path& ruta)
 {
     std::vector<std::string> lineas;
-    std::ifstream entrada(ruta, std::ios::binary);
-    std::string linea;
-    while (std::getline(entrada, linea)) {
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    for (const std::string& linea : LeeLineas(ruta).value_or(std::vector<std::string>()))
         if (!linea.empty()) lineas.push_back(Cp1252AUtf8(linea));
-    }
     return lineas;
 }
 

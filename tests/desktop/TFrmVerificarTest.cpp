@@ -17,6 +17,7 @@
 
 #include "desktop/verify/Motor.h"
 #include "desktop/verify/TFrmVerificar.h"
+#include "desktop/verify/TfrmInfoProceso.h"
 
 namespace {
 
@@ -312,6 +313,28 @@ private slots:
         QCOMPARE(llamadasMotor_, 0);
         QVERIFY(!Control<QPushButton>("btnDocumentacion")->isVisible());
         QVERIFY(Informes().isEmpty());
+    }
+
+    void AvisoDeGranTamanoSoloParaXmlPartido()
+    {
+        auto* espera = frame_->findChild<TfrmInfoProceso*>();
+        QVERIFY(espera != nullptr);
+        const struct {
+            bool esXml;
+            bool supera;
+        } casos[] = {{true, true}, {true, false}, {false, true}};
+        for (const auto& caso : casos) {
+            espera->esXml = caso.esXml;
+            espera->superaTamanoPartix = caso.supera;
+            espera->lanzaVentanaEsperar();
+            QCOMPARE(espera->findChild<QWidget*>("pnlAvisoGranTamano")->isVisible(), caso.esXml && caso.supera);
+            if (caso.esXml && caso.supera) {
+                QDir().mkpath(ZENTORIA_CAPTURAS_DIR);
+                QVERIFY(espera->grab().save(QString(ZENTORIA_CAPTURAS_DIR) + "/espera-gran-tamano.png"));
+            }
+            espera->CierraVentanaEsperar();
+            QVERIFY(!espera->isVisible());
+        }
     }
 
     void GuardarFicheroInformeYDocumentacion()
