@@ -3,14 +3,16 @@
 #include "tests/flat/Presentacion19S.h"
 #include "tests/flat/Presentacion34S.h"
 
-std::string Adeudos19(int adeudos)
+std::string Adeudos19(int adeudos, bool conContacto)
 {
     tPresentacion19 p;
     const char* fechas[] = {"20240105", "20240108", "20240109", "20240110"};
     for (int i = 0; i < adeudos; ++i) {
         if (i % 10000 == 0) p.Acreedor(i / 40000, fechas[(i / 10000) % 4]);
         p.Adeudo(100 + i % 5000);
-        if (i % 10 == 0) p.UltimoAcreedor().TextoLibre().Modificacion().Contacto();
+        if (i % 10 != 0) continue;
+        p.UltimoAcreedor().TextoLibre().Modificacion();
+        if (conContacto) p.Contacto();
     }
     return p.Texto();
 }

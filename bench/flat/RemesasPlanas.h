@@ -4,8 +4,9 @@
 #include <string>
 
 // A Norma 19.14 presentation: three creditors, several collection dates, the
-// optional records on every tenth debit.
-std::string Adeudos19(int adeudos);
+// optional records on every tenth debit (contact data, 007, only when asked:
+// the flat character set has no "@", so the filter spoils its e-mail).
+std::string Adeudos19(int adeudos, bool conContacto = true);
 
 // A Norma 34.14 file: eight tenths SEPA transfers (optional records on every
 // tenth), one tenth other transfers, one tenth cheques, in blocks of 10,000.
