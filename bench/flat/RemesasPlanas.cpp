@@ -1,5 +1,11 @@
 #include "bench/flat/RemesasPlanas.h"
 
+#include <filesystem>
+#include <unistd.h>
+
+#include "shared/Llamada.h"
+#include "tests/support/Ficheros.h"
+
 #include "tests/flat/Presentacion19S.h"
 #include "tests/flat/Presentacion34S.h"
 
@@ -36,4 +42,31 @@ std::string Transferencias34(int transferencias)
         else p.OpcionalCheque();
     }
     return p.Texto();
+}
+
+void MideVerificadorPlano(benchmark::State& state, tVerificador verificador, const char* catalogo,
+                          const std::string& contenido)
+{
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("zentoria-bench-plano-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    const std::string dir = carpeta.string() + "/";
+    PreparaCarpetaPub(dir);
+    EscribeEncuesta(dir + catalogo);
+    const std::string remesa = dir + "remesa";
+    EscribeFichero(remesa, contenido);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(remesa + ".txt");
+        std::filesystem::remove(remesa + "(Dat).txt");
+        ReiniciaContexto();
+        state.ResumeTiming();
+        tListaAvisos avisos;
+        if (!verificador({.Fichero = remesa, .NombreFichero = "remesa", .rutaPub = dir, .ListaDeAvisos = avisos})
+                 .correcta)
+            state.SkipWithError("the generated file did not pass");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(contenido.size()));
+    std::filesystem::remove_all(carpeta);
 }
