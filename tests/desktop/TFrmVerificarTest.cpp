@@ -18,9 +18,11 @@
 #include "desktop/verify/Motor.h"
 #include "desktop/verify/TFrmVerificar.h"
 #include "desktop/verify/TfrmInfoProceso.h"
-#include "tests/desktop/Transferencias34.h"
+#include "tests/desktop/Remesas34.h"
 
 namespace {
+
+std::string Texto(const QString& texto) { return texto.toStdString(); }
 
 QString LeeTodo(const QString& ruta)
 {
@@ -172,6 +174,8 @@ private slots:
         Escribe(Usuario("adeudos sin acreedor.s19"), PlanoSinNombreDeAcreedor());
         Escribe(Usuario("transferencias.s34"), QByteArray::fromStdString(DevuelveTransferencias34(false)));
         Escribe(Usuario("transferencias cortadas.s34"), QByteArray::fromStdString(DevuelveTransferencias34(true)));
+        EscribeTransferenciasXml(Texto(Usuario("transferencias.xml")), false);
+        EscribeTransferenciasXml(Texto(Usuario("transferencias iban.xml")), true);
         Escribe(Usuario("lista de la compra.txt"), "Leche y pan\nhuevos\n");
     }
 
@@ -197,6 +201,8 @@ private slots:
                                      << "E19S";
         QTest::newRow("Norma 34.14") << "transferencias.s34"
                                      << "E34S";
+        QTest::newRow("pain.001") << "transferencias.xml"
+                                  << "U34";
     }
 
     void FicherosCorrectos()
@@ -325,6 +331,19 @@ private slots:
         QVERIFY(fueraDeOrden);
         QVERIFY(Informes().contains("transferencias cortadas.s34.html"));
         Captura("lista-erronea-E34S.png");
+    }
+
+    void FicheroDeTransferenciasXmlErroneo()
+    {
+        VerificaEligiendo(Usuario("transferencias iban.xml"));
+        QCOMPARE(mensajes_, QStringList{"LA REMESA ES ERRÓNEA"});
+        QCOMPARE(frame_->normaActual(), QString("U34"));
+        const QTableWidget* lista = Control<QTableWidget>("lstErrores");
+        QCOMPARE(lista->columnCount(), 5);
+        QCOMPARE(lista->rowCount(), 1);
+        QCOMPARE(Fila(0).mid(0, 2), (QStringList{"E", "2039"}));
+        QVERIFY(LeeTodo(configuracion_.carpetaInformes + "transferencias iban.xml.html").contains("Nombre Ord."));
+        Captura("lista-erronea-U34.png");
     }
 
     void NormaDesconocidaNoLlamaAlMotor()
