@@ -1,7 +1,5 @@
 #include "engine/xmlcomun/VerificacionXml.h"
 
-#include <exception>
-
 #include "engine/checks/Cadenas.h"
 #include "engine/xml/XmlValidatorUnit.h"
 #include "engine/xmlcomun/HallazgosXsd.h"
@@ -35,9 +33,10 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
     tDeclaracionXml declaracion;
     declaracion.correcta = CompruebaDeclaracionXml(peticion.Fichero, declaracion.legible);
     // A bad declaration is reported by the walk; such a file is not validated.
-    const bool resultadoXSD =
-        declaracion.correcta && VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores,
-                                                      DesEstructurado, ListaErroresXSD, peticion.rutaPub);
+    const bool resultadoXSD = declaracion.correcta
+                                  ? VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores,
+                                                          DesEstructurado, ListaErroresXSD, peticion.rutaPub)
+                                  : mensaje.declaracionAjenaValida;
     // Every file that is a document gets its value checks, valid or not.
     if (resultadoXSD || !DesEstructurado)
         resultadoValidacion =

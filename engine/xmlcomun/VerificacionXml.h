@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
+#include "engine/xmlcomun/HallazgosXsd.h"
+#include "engine/xmlcomun/ReglasXml.h"
 
 // The XML declaration of the file, read once by the driver.
 struct tDeclaracionXml {
@@ -30,6 +34,10 @@ struct tMensajeXml {
     // The message's target namespace, as the validator qualifies its paths.
     std::string_view espacioNombres;
     tRecorridoXml recorrido;
+    // A file whose first line is not the expected declaration is not
+    // validated: it counts as valid against the schema (pain.001) or not
+    // (pain.008). The walk reports the declaration either way.
+    bool declaracionAjenaValida = false;
 };
 
 // Verifies one file (the whole remittance, or one part of a split one): the
@@ -45,3 +53,42 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
 bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
                            std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
                            std::vector<std::string>& ListaErroresXSD, const std::string& dirpub);
+
+// The value phase around a message's own walk: the findings list emptied,
+// the XML declaration's finding, the file loaded (an empty message when it
+// cannot be, after finding "4000"), the walk, its two totals and the
+// summary file. A walk tRecorrido gives its file kind for the line lookups
+// (kTipoFichero), its code for a bad declaration (kDeclaracionErronea) and
+// its binding's document (tDocumento, NewDocument, LoadDocument); it is made
+// from the recorder and omitirErroresDeTotales and has Recorre(documento),
+// TotalesUltimoBloque() and Resumen(). 0 when nothing was recorded and
+// nothing failed.
+template <class tRecorrido>
+int32_t RecorreMensajeXml(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
+                          const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
+                          int64_t& totalImportePorFichero)
+{
+    tListaAvisos& ListaDeAvisos = peticion.ListaDeAvisos;
+    ListaDeAvisos.Vacia();
+    int32_t error = 0;
+    tRegistroHallazgos registro(ListaDeAvisos, peticion.rutaPub, peticion.Fichero, tRecorrido::kTipoFichero);
+    try {
+        if (!declaracion.legible) error = 1;
+        else if (!declaracion.correcta) registro.RegistraEnLineaCero(tRecorrido::kDeclaracionErronea, "0");
+
+        typename tRecorrido::tDocumento documento = tRecorrido::NewDocument();
+        std::string fallo;
+        if (!tRecorrido::LoadDocument(peticion.Fichero, documento, fallo))
+            registro.RegistraError("4000", fallo, "0", "0");
+
+        tRecorrido recorrido(registro, peticion.omitirErroresDeTotales);
+        recorrido.Recorre(documento);
+        totalDocumentosPorFichero = recorrido.TotalesUltimoBloque().documentos;
+        totalImportePorFichero = recorrido.TotalesUltimoBloque().centimos;
+        vuelcaInformacionDeDat(ficheroDat, recorrido.Resumen());
+    } catch (const std::exception&) {
+        error = 1;
+    }
+    // Any finding recorded, warnings included, fails the walk.
+    return ListaDeAvisos.Filas().empty() ? error : 1;
+}
