@@ -1,13 +1,11 @@
 #include "engine/checks/Importes.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/Cuentas.h"
 
-namespace {
-
-// The whole text as an integer with an optional sign, or nothing.
 bool LeeEntero(std::string_view texto, int64_t& valor)
 {
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
@@ -16,7 +14,11 @@ bool LeeEntero(std::string_view texto, int64_t& valor)
     return !texto.empty() && ec == std::errc{} && ptr == fin;
 }
 
-} // namespace
+void AcumulaSaturando(int64_t& total, int64_t cantidad)
+{
+    if (__builtin_add_overflow(total, cantidad, &total))
+        total = cantidad > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 std::string FormateaImporteparaSuma(std::string_view importe)
 {

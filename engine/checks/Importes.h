@@ -6,6 +6,13 @@
 #include <string>
 #include <string_view>
 
+// The whole text as an integer with an optional sign; false when it is not one.
+bool LeeEntero(std::string_view texto, int64_t& valor);
+
+// Adds to a running total, which stops at the largest (or smallest) value
+// instead of overflowing.
+void AcumulaSaturando(int64_t& total, int64_t cantidad);
+
 // ".00" appended when there is no "."; otherwise zeros until two characters
 // follow the first ".".
 std::string FormateaImporteparaSuma(std::string_view importe);
