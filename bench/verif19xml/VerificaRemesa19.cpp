@@ -1,6 +1,9 @@
 // Plain programs for /usr/bin/time (see compara-con-xmllint.sh):
 //   remesa19 genera FICHERO TRANSACCIONES [hallazgos]
 //   remesa19 verifica FICHERO CARPETA_PUB
+//   remesa19 procesa FICHERO CARPETA_PUB TAMANO_PARTIX DOCUMENTOS_PARTIX
+//     (through the engine's entry point: filtered, normalised, and verified
+//     whole or in parts as the two split settings say)
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +12,7 @@
 
 #include "bench/verif19xml/GeneraRemesa19.h"
 #include "engine/entry/ContextoEjecucion.h"
+#include "engine/entry/Zentoria_DLL.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
 
@@ -32,6 +36,14 @@ int main(int argc, char** argv)
         std::cout << (correcta ? "correcta" : "con hallazgos") << ": " << avisos.ContadorErroneos() << " hallazgos\n";
         return 0;
     }
-    std::cerr << "uso: remesa19 genera FICHERO TRANSACCIONES [hallazgos] | remesa19 verifica FICHERO CARPETA_PUB\n";
+    if (orden == "procesa" && argc >= 6) {
+        const std::string fichero = argv[2];
+        const std::string nombre = fichero.substr(fichero.find_last_of('/') + 1);
+        const bool correcta = ProcesaFichero(fichero, nombre, "U19", argv[3], argv[3], argv[4], argv[5]);
+        std::cout << (correcta ? "correcta" : "con hallazgos") << "\n";
+        return 0;
+    }
+    std::cerr << "uso: remesa19 genera FICHERO TRANSACCIONES [hallazgos] | remesa19 verifica FICHERO CARPETA_PUB\n"
+                 "     | remesa19 procesa FICHERO CARPETA_PUB TAMANO_PARTIX DOCUMENTOS_PARTIX\n";
     return 2;
 }

@@ -9,6 +9,7 @@
 #include "engine/checks/Fechas.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/entry/DatosLlamada.h"
+#include "engine/entry/VerificacionPorPartes.h"
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19S.h"
@@ -95,22 +96,26 @@ bool VerificaPlano(tVerificadorPlano verifica, const tNorma& norma, const std::s
     return verifica({Fichero, FicheroEncuesta, DirSalidaPlano, nombreRemesa, rutaPub}) == 0;
 }
 
-bool VerificaXml(tVerificadorXml verifica, const std::string& Fichero, const tNombresDerivados& nombres,
-                 const std::string& rutaPub, const tParametrosParticion& particion)
+bool VerificaXml(tVerificadorXml verifica, const std::string& Norma, const std::string& Fichero,
+                 const tNombresDerivados& nombres, const std::string& rutaPub, const tParametrosParticion& particion)
 {
+    if (verifica == nullptr) return false;
     std::error_code ec;
     const std::uintmax_t tamano = std::filesystem::file_size(Fichero, ec);
     if (ec) return false;
-    // A file above the threshold is verified in parts; until that flow is
-    // in place such a file cannot pass.
-    if (EsFicheroADividir(tamano, particion)) return false;
-    if (verifica == nullptr) return false;
 
-    tListaAvisos ListaDeAvisos;
+    const tVerificaXml verificaFichero = [&](const std::string& aFichero, const std::string& FicheroDat,
+                                             const std::string& FicheroLog, bool omitirErroresDeTotales,
+                                             std::int64_t& documentos, std::int64_t& importe) {
+        tListaAvisos ListaDeAvisos;
+        return verifica(
+            {aFichero, FicheroDat, FicheroLog, ListaDeAvisos, rutaPub, omitirErroresDeTotales, documentos, importe});
+    };
+    if (EsFicheroADividir(tamano, particion))
+        return VerificaPorPartes(Fichero, Norma, rutaPub, particion.documentosPartix, verificaFichero);
     std::int64_t documentos = 0;
     std::int64_t importe = 0;
-    return verifica(
-        {Fichero, nombres.FicheroDat, nombres.FicheroLog, ListaDeAvisos, rutaPub, false, documentos, importe});
+    return verificaFichero(Fichero, nombres.FicheroDat, nombres.FicheroLog, false, documentos, importe);
 }
 
 } // namespace
@@ -137,6 +142,6 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     if (norma == nullptr) return true;
     if (const auto* verificaPlano = std::get_if<tVerificadorPlano>(&norma->verificador))
         return VerificaPlano(*verificaPlano, *norma, Fichero, NombreFichero, rutaPub, DirSalidaPlano);
-    return VerificaXml(std::get<tVerificadorXml>(norma->verificador), Fichero, nombres, rutaPub,
+    return VerificaXml(std::get<tVerificadorXml>(norma->verificador), Norma, Fichero, nombres, rutaPub,
                        DevuelveParametrosParticion(tamanoPartix, documentosPartix));
 }

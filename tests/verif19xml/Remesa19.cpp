@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
@@ -137,6 +138,16 @@ void tRemesa19::RecalculaTotales() const
     }
     Cabecera().Set_NbOfTxs(std::to_string(documentos));
     Cabecera().Set_CtrlSum(Importe(centimos));
+}
+
+void tRemesa19::AnadeAdeudos(int k, int cuantos) const
+{
+    const auto adeudos = Bloque(k).Get_DrctDbtTxInf();
+    for (int i = 0; i < cuantos; ++i) {
+        const int j = adeudos.Count();
+        LlenaAdeudo(adeudos.Add(), k, j, j % static_cast<int>(std::size(kDeudores)));
+    }
+    RecalculaTotales();
 }
 
 std::string tRemesa19::Escribe(const std::string& ruta) const
