@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     if (orden == "procesa" && argc >= 6) {
         const std::string fichero = argv[2];
         const std::string nombre = fichero.substr(fichero.find_last_of('/') + 1);
-        const bool correcta = ProcesaFichero(fichero, nombre, "U19", argv[3], argv[3], argv[4], argv[5]);
+        const bool correcta = ProcesaFichero(fichero, nombre, argc > 6 ? argv[6] : "U19", argv[3], argv[3], argv[4], argv[5]);
         std::cout << (correcta ? "correcta" : "con hallazgos") << "\n";
         return 0;
     }

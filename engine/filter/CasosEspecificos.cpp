@@ -98,8 +98,9 @@ bool QuitaCasosEspecificos(const std::string& aFicheroSalida, tAjustesFiltro& aj
     std::string texto;
     if (!LeeContenidoFichero(aFicheroSalida, texto)) return false;
     QuitaCasosEspecificosDeTexto(texto, ajustes);
-    texto += "\r\n";
-    return SustituyeFichero(aFicheroSalida, texto);
+    // The line end is written on its own: appended to the text, it would
+    // reallocate a string as large as the file.
+    return SustituyeFichero(aFicheroSalida, texto) && AnadeAFichero(aFicheroSalida, "\r\n");
 }
 
 bool Compruebayrestauraquotyapos(const std::string& Fichero)
