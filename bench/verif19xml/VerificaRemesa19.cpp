@@ -1,9 +1,10 @@
 // Plain programs for /usr/bin/time (see compara-con-xmllint.sh):
 //   remesa19 genera FICHERO TRANSACCIONES [hallazgos]
 //   remesa19 verifica FICHERO CARPETA_PUB
-//   remesa19 procesa FICHERO CARPETA_PUB TAMANO_PARTIX DOCUMENTOS_PARTIX
+//   remesa19 procesa FICHERO CARPETA_PUB TAMANO_PARTIX DOCUMENTOS_PARTIX [NORMA]
 //     (through the engine's entry point: filtered, normalised, and verified
-//     whole or in parts as the two split settings say)
+//     whole or in parts as the two split settings say; a norm of no verifier,
+//     such as "XXX", measures the filter alone)
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +45,6 @@ int main(int argc, char** argv)
         return 0;
     }
     std::cerr << "uso: remesa19 genera FICHERO TRANSACCIONES [hallazgos] | remesa19 verifica FICHERO CARPETA_PUB\n"
-                 "     | remesa19 procesa FICHERO CARPETA_PUB TAMANO_PARTIX DOCUMENTOS_PARTIX\n";
+                 "     | remesa19 procesa FICHERO CARPETA_PUB TAMANO_PARTIX DOCUMENTOS_PARTIX [NORMA]\n";
     return 2;
 }

@@ -70,13 +70,28 @@ std::vector<std::string> Nombres(const fs::path& carpeta)
 
 class Particion : public ConCarpetaTemporal {
 protected:
-    tParticion Corta(const std::vector<tBloque>& bloques, int32_t maximo)
+    tParticion CortaTexto(const std::string& texto, std::string_view norma, int32_t maximo)
     {
-        EscribeFichero(Ruta("remesa.xml"), Fichero(bloques));
+        EscribeFichero(Ruta("remesa.xml"), texto);
         fs::create_directory(Ruta("partes"));
         tParticion particion;
-        EXPECT_TRUE(parteFichero(Ruta("remesa.xml"), Ruta("partes"), "U19", maximo, particion));
+        EXPECT_TRUE(parteFichero(Ruta("remesa.xml"), Ruta("partes"), norma, maximo, particion));
         return particion;
+    }
+
+    tParticion Corta(const std::vector<tBloque>& bloques, int32_t maximo)
+    {
+        return CortaTexto(Fichero(bloques), "U19", maximo);
+    }
+
+    // The one part of a file of one small block.
+    static std::string UnicaParte(const tParticion& particion)
+    {
+        if (particion.directorios.size() != 1) {
+            ADD_FAILURE() << particion.directorios.size() << " folders";
+            return "";
+        }
+        return LeeFichero(fs::path(particion.directorios[0]) / "000001.xml");
     }
 };
 
@@ -157,13 +172,8 @@ TEST_F(Particion, UnBloqueSinCierreDejaSuParteSinTerminar)
 {
     std::string texto = Fichero({{"P1", "2", "2.00", 2}});
     texto.resize(texto.find("</PmtInf>"));
-    EscribeFichero(Ruta("remesa.xml"), texto);
-    fs::create_directory(Ruta("partes"));
-    tParticion particion;
-    ASSERT_TRUE(parteFichero(Ruta("remesa.xml"), Ruta("partes"), "U19", 5, particion));
-    ASSERT_EQ(particion.directorios.size(), 1u);
-    const std::string parte = LeeFichero(fs::path(particion.directorios[0]) / "000001.xml");
-    EXPECT_EQ(parte, std::string(kCabecera) + CabeceraBloque({"P1", "2", "2.00", 0}) + Transaccion(0) + Transaccion(1));
+    EXPECT_EQ(UnicaParte(CortaTexto(texto, "U19", 5)),
+              std::string(kCabecera) + CabeceraBloque({"P1", "2", "2.00", 0}) + Transaccion(0) + Transaccion(1));
 }
 
 TEST_F(Particion, LasEtiquetasDeTransferenciasSonLasDeCualquierOtraNorma)
@@ -172,13 +182,7 @@ TEST_F(Particion, LasEtiquetasDeTransferenciasSonLasDeCualquierOtraNorma)
     for (auto [de, a] : {std::pair{"DrctDbtTxInf>", "CdtTrfTxInf>"}, std::pair{"CstmrDrctDbtInitn>", "CstmrCdtTrfInitn>"}})
         for (auto pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos))
             texto.replace(pos, std::string_view(de).size(), a);
-    EscribeFichero(Ruta("remesa.xml"), texto);
-    fs::create_directory(Ruta("partes"));
-    tParticion particion;
-    ASSERT_TRUE(parteFichero(Ruta("remesa.xml"), Ruta("partes"), "U34", 5, particion));
-    ASSERT_EQ(particion.directorios.size(), 1u);
-    const std::string parte = LeeFichero(fs::path(particion.directorios[0]) / "000001.xml");
-    EXPECT_EQ(parte, texto);
+    EXPECT_EQ(UnicaParte(CortaTexto(texto, "U34", 5)), texto);
 }
 
 TEST_F(Particion, UnFicheroQueNoSePuedeLeerFalla)
