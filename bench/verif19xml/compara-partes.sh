@@ -2,19 +2,21 @@
 # Time and peak memory of verifying one generated pain.008 file of N
 # transactions (default 100,000) through the engine's entry point, whole and
 # in parts (threshold 20 MB, 1000 transactions a part), R times each
-# (default 3), alternating, with the ratios of each round.
-#   bench/verif19xml/compara-partes.sh BUILD_DIR [N] [R]
+# (default 3), alternating, with the ratios of each round. "hallazgos" as
+# fourth argument puts a finding in every transaction.
+#   bench/verif19xml/compara-partes.sh BUILD_DIR [N] [R] [hallazgos]
 set -euo pipefail
 build=${1:?uso: compara-partes.sh BUILD_DIR [TRANSACCIONES] [REPETICIONES]}
 n=${2:-100000}
 rondas=${3:-3}
+variante=${4:-limpio}
 programa=$build/bench/verif19xml/remesa19
 pub=$build/bin/PUB/
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-"$programa" genera "$tmp/original.xml" "$n"
-echo "$n transacciones, $(stat -c %s "$tmp/original.xml") bytes"
+"$programa" genera "$tmp/original.xml" "$n" "$variante"
+echo "$n transacciones ($variante), $(stat -c %s "$tmp/original.xml") bytes"
 
 medida() { # name tamano documentos -> "seconds kib"
   local nombre=$1

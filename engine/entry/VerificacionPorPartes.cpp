@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/checks/Importes.h"
@@ -136,7 +138,8 @@ private:
         bloque.Suma(documentos, importe);
         std::error_code error;
         if (!fs::exists(nombres.FicheroLog, error)) return true;
-        if (!mueveInformacionAFicheroLogGeneral(nombres.FicheroLog, general_.FicheroLog)) return false;
+        if (!mueveInformacionAFicheroLogGeneral(nombres.FicheroLog, general_.FicheroLog, avisosEscritos_))
+            return false;
         eliminaFichero(nombres.FicheroLog);
         return true;
     }
@@ -159,6 +162,8 @@ private:
     const tCodigosTotales& codigos_;
 
     tTotales fichero_;
+    // The general findings file's lines, kept from one part's merge to the next.
+    std::optional<std::unordered_set<std::string>> avisosEscritos_;
     std::vector<std::string> listaDat_;
     std::string InformacionFijaPresentador_;
     bool resultado_ = true;
