@@ -12,10 +12,10 @@
 #include <string>
 
 #include "bench/verif19xml/GeneraRemesa19.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/entry/Zentoria_DLL.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "shared/Llamada.h"
 
 int main(int argc, char** argv)
 {
@@ -30,17 +30,16 @@ int main(int argc, char** argv)
         const std::string fichero = argv[2];
         ReiniciaContexto();
         tListaAvisos avisos;
-        int64_t documentos = 0;
-        int64_t centimos = 0;
-        const bool correcta = Verifica19SepaXML(fichero, fichero + "(Dat).txt", fichero + ".txt", avisos, argv[3],
-                                                false, documentos, centimos);
+        const bool correcta =
+            Verifica19SepaXML({.Fichero = fichero, .rutaPub = argv[3], .ListaDeAvisos = avisos}).correcta;
         std::cout << (correcta ? "correcta" : "con hallazgos") << ": " << avisos.ContadorErroneos() << " hallazgos\n";
         return 0;
     }
     if (orden == "procesa" && argc >= 6) {
         const std::string fichero = argv[2];
         const std::string nombre = fichero.substr(fichero.find_last_of('/') + 1);
-        const bool correcta = ProcesaFichero(fichero, nombre, argc > 6 ? argv[6] : "U19", argv[3], argv[3], argv[4], argv[5]);
+        const bool correcta =
+            ProcesaFichero(fichero, nombre, argc > 6 ? argv[6] : "U19", argv[3], argv[3], argv[4], argv[5]);
         std::cout << (correcta ? "correcta" : "con hallazgos") << "\n";
         return 0;
     }

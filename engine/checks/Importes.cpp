@@ -14,10 +14,11 @@ bool LeeEntero(std::string_view texto, int64_t& valor)
     return !texto.empty() && ec == std::errc{} && ptr == fin;
 }
 
-void AcumulaSaturando(int64_t& total, int64_t cantidad)
+int64_t EnteroOCero(std::string_view texto)
 {
-    if (__builtin_add_overflow(total, cantidad, &total))
-        total = cantidad > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    int64_t valor = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return error == std::errc{} && fin == texto.data() + texto.size() ? valor : 0;
 }
 
 std::string FormateaImporteparaSuma(std::string_view importe)
@@ -77,4 +78,10 @@ bool CampoNumerico(std::string_view cadena, int64_t& Valor)
     if (LeeEntero(cadena, Valor)) return true;
     Valor = 0;
     return false;
+}
+
+void SumaAcotada(int64_t& total, int64_t cantidad)
+{
+    if (__builtin_add_overflow(total, cantidad, &total))
+        total = cantidad > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }

@@ -9,9 +9,8 @@
 // The whole text as an integer with an optional sign; false when it is not one.
 bool LeeEntero(std::string_view texto, int64_t& valor);
 
-// Adds to a running total, which stops at the largest (or smallest) value
-// instead of overflowing.
-void AcumulaSaturando(int64_t& total, int64_t cantidad);
+// A declared count as an integer; 0 when it is not one.
+int64_t EnteroOCero(std::string_view texto);
 
 // ".00" appended when there is no "."; otherwise zeros until two characters
 // follow the first ".".
@@ -36,3 +35,7 @@ bool cadenaConCerosOBlancosPorLaIzquierda(std::string_view aCadena);
 
 // All digits and fits a 64-bit integer, returned in Valor (0 otherwise).
 bool CampoNumerico(std::string_view cadena, int64_t& Valor);
+
+// Totals add up without overflowing: absurd amounts stay at the largest (or
+// smallest) 64-bit value.
+void SumaAcotada(int64_t& total, int64_t cantidad);

@@ -34,12 +34,6 @@ std::string_view ValorDeLinea(std::string_view linea, std::string_view etiqueta)
     return linea.substr(0, linea.find("</"));
 }
 
-int64_t EnteroOCero(std::string_view texto)
-{
-    int64_t valor = 0;
-    return LeeEntero(texto, valor) ? valor : 0;
-}
-
 // Characters a folder name cannot hold on one platform or another, and control characters.
 bool EsCaracterDeRutaProhibido(char c)
 {

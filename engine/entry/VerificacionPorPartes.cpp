@@ -11,9 +11,10 @@
 
 #include "engine/checks/Importes.h"
 #include "engine/checks/Particion.h"
-#include "engine/entry/DatosLlamada.h"
 #include "engine/reports/Errores.h"
 #include "engine/reports/FicherosLog.h"
+#include "engine/xmlcomun/TotalesXml.h"
+#include "shared/NombresInformes.h"
 
 namespace fs = std::filesystem;
 
@@ -69,23 +70,16 @@ std::vector<std::string> ListaPartes(const std::string& directorio)
     return partes;
 }
 
-// Sums over the parts verified so far.
-struct tTotales {
-    int64_t documentos = 0;
-    int64_t importe = 0;
-
-    void Suma(int64_t documentosMas, int64_t importeMas)
-    {
-        AcumulaSaturando(documentos, documentosMas);
-        AcumulaSaturando(importe, importeMas);
-    }
-};
+void Suma(tTotales& totales, int64_t documentos, int64_t centimos)
+{
+    SumaAcotada(totales.documentos, documentos);
+    SumaAcotada(totales.centimos, centimos);
+}
 
 class tVerificacionPorPartes {
 public:
-    tVerificacionPorPartes(const std::string& Fichero, const std::string& Norma, const std::string& rutaPub,
-                           const tVerificaXml& verifica)
-        : general_(DevuelveNombresDerivados(Fichero)), rutaPub_(rutaPub), verifica_(verifica),
+    tVerificacionPorPartes(const tPeticionVerificacion& peticion, std::string_view Norma, tVerificador verifica)
+        : peticion_(peticion), general_(DevuelveNombresDerivados(peticion.Fichero)), verifica_(verifica),
           codigos_(Norma == "U19" ? kTotalesAdeudos : kTotalesTransferencias)
     {
     }
@@ -102,13 +96,13 @@ public:
 
         if (documentosDeclarados != 0 && documentosDeclarados != bloque.documentos)
             RegistraTotales(codigos_.documentosBloque, kBloqueDeParte);
-        if (importeDeclarado != 0 && importeDeclarado != bloque.importe)
+        if (importeDeclarado != 0 && importeDeclarado != bloque.centimos)
             RegistraTotales(codigos_.importeBloque, kBloqueDeParte);
 
-        fichero_.Suma(bloque.documentos, bloque.importe);
+        Suma(fichero_, bloque.documentos, bloque.centimos);
         // A part that is not a document at all leaves no summary; its
         // findings already failed the file.
-        UnificaFicherosDat(listaDat_, directorio, bloque.documentos, bloque.importe, InformacionFijaPresentador_);
+        UnificaFicherosDat(listaDat_, directorio, bloque.documentos, bloque.centimos, InformacionFijaPresentador_);
         std::error_code error;
         return borraDirectorioYFicheros(directorio) && fs::remove(directorio, error);
     }
@@ -118,10 +112,10 @@ public:
     {
         if (particion.totalDocsFichero != fichero_.documentos)
             RegistraTotales(codigos_.documentosFichero, kBloqueCabecera);
-        if (particion.totalImporteFichero != 0 && particion.totalImporteFichero != fichero_.importe)
+        if (particion.totalImporteFichero != 0 && particion.totalImporteFichero != fichero_.centimos)
             RegistraTotales(codigos_.importeFichero, kBloqueCabecera);
         listaDat_.insert(listaDat_.begin(), InformacionFijaPresentador_ + std::to_string(fichero_.documentos) + ";" +
-                                                DevuelveImporteConPunto(fichero_.importe));
+                                                DevuelveImporteConPunto(fichero_.centimos));
         vuelcaInformacionDeDat(general_.FicheroDat, listaDat_);
         return !escrituraFallida_;
     }
@@ -131,11 +125,13 @@ public:
 private:
     bool VerificaParte(const std::string& parte, tTotales& bloque)
     {
+        tPeticionVerificacion peticionParte = peticion_;
+        peticionParte.Fichero = parte;
+        peticionParte.omitirErroresDeTotales = true;
+        const tResultadoVerificacion resultado = verifica_(peticionParte);
+        if (!resultado.correcta) resultado_ = false;
+        Suma(bloque, resultado.documentos, resultado.importe);
         const tNombresDerivados nombres = DevuelveNombresDerivados(parte);
-        int64_t documentos = 0;
-        int64_t importe = 0;
-        if (!verifica_(parte, nombres.FicheroDat, nombres.FicheroLog, true, documentos, importe)) resultado_ = false;
-        bloque.Suma(documentos, importe);
         std::error_code error;
         if (!fs::exists(nombres.FicheroLog, error)) return true;
         if (!mueveInformacionAFicheroLogGeneral(nombres.FicheroLog, general_.FicheroLog, avisosEscritos_))
@@ -149,18 +145,19 @@ private:
     void RegistraTotales(int32_t codigo, const char* bloque)
     {
         std::string severidad;
-        if (!CompruebaErrorEnEncuesta(rutaPub_, std::to_string(codigo), severidad)) return;
+        if (!CompruebaErrorEnEncuesta(peticion_.rutaPub, std::to_string(codigo), severidad)) return;
         resultado_ = false;
         if (!escribeErrorEnLog(general_.FicheroLog, severidad, std::to_string(codigo),
-                               Errores::devuelveError(rutaPub_, codigo), bloque))
+                               Errores::devuelveError(peticion_.rutaPub, codigo), bloque))
             escrituraFallida_ = true;
     }
 
+    const tPeticionVerificacion& peticion_;
     const tNombresDerivados general_;
-    const std::string& rutaPub_;
-    const tVerificaXml& verifica_;
+    const tVerificador verifica_;
     const tCodigosTotales& codigos_;
 
+    // Sums over the parts verified so far.
     tTotales fichero_;
     // The general findings file's lines, kept from one part's merge to the next.
     std::optional<std::unordered_set<std::string>> avisosEscritos_;
@@ -172,23 +169,18 @@ private:
 
 } // namespace
 
-bool VerificaPorPartes(const std::string& Fichero, const std::string& Norma, const std::string& rutaPub,
-                       int32_t documentosPartix, const tVerificaXml& verifica)
+bool VerificaPorPartes(const tPeticionVerificacion& peticion, std::string_view Norma, int32_t documentosPartix,
+                       tVerificador verifica)
 {
-    const tDirectorioPartes directorioPartes(Fichero);
+    const tDirectorioPartes directorioPartes(peticion.Fichero);
     if (directorioPartes.ruta().empty()) return false;
     tParticion particion;
-    if (!parteFichero(Fichero, directorioPartes.ruta(), Norma, documentosPartix, particion)) return false;
+    if (!parteFichero(peticion.Fichero, directorioPartes.ruta(), Norma, documentosPartix, particion)) return false;
 
     // Nothing to cut (no block at all): the whole file shows what is wrong with it.
-    if (particion.directorios.empty()) {
-        const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
-        int64_t documentos = 0;
-        int64_t importe = 0;
-        return verifica(Fichero, nombres.FicheroDat, nombres.FicheroLog, false, documentos, importe);
-    }
+    if (particion.directorios.empty()) return verifica(peticion).correcta;
 
-    tVerificacionPorPartes verificacion(Fichero, Norma, rutaPub, verifica);
+    tVerificacionPorPartes verificacion(peticion, Norma, verifica);
     for (const std::string& directorio : particion.directorios)
         if (!verificacion.VerificaBloque(directorio)) return false;
     return verificacion.Termina(particion) && verificacion.resultado();

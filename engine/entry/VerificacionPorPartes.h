@@ -5,23 +5,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <string_view>
 
-// A norm's XML verifier: verifies one file (a part when
-// omitirErroresDeTotales), writes its summary FicheroDat, appends its findings
-// to FicheroLog and gives the transactions and cents it found. True when the
-// file passed.
-using tVerificaXml = std::function<bool(const std::string& Fichero, const std::string& FicheroDat,
-                                        const std::string& FicheroLog, bool omitirErroresDeTotales,
-                                        int64_t& documentos, int64_t& importe)>;
+#include "engine/reports/Verificador.h"
 
-// Verifies `Fichero` (norm "U19" or "U34") in parts of at most
-// documentosPartix transactions. The parts live in a folder of their own
-// beside the file and are all removed before returning. The general findings
-// file (Fichero + ".txt") gets every part's findings once, with line 0, then
-// the totals findings; the summary (Fichero + "(Dat).txt") gets one line per
-// block under the file's line. A file without any block is verified whole.
-// True when every part passed and no totals finding was reported.
-bool VerificaPorPartes(const std::string& Fichero, const std::string& Norma, const std::string& rutaPub,
-                       int32_t documentosPartix, const tVerificaXml& verifica);
+// Verifies the request's file (norm "U19" or "U34") in parts of at most
+// documentosPartix transactions, each with the request's settings and
+// findings list and its totals findings off. The parts live in a folder of
+// their own beside the file and are all removed before returning. The general
+// findings file gets every part's findings once, with line 0, then the totals
+// findings; the summary gets one line per block under the file's line. A file
+// without any block is verified whole. True when every part passed and no
+// totals finding was reported.
+bool VerificaPorPartes(const tPeticionVerificacion& peticion, std::string_view Norma, int32_t documentosPartix,
+                       tVerificador verifica);

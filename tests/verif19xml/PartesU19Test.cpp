@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/entry/VerificacionPorPartes.h"
 #include "engine/reports/Errores.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "shared/Llamada.h"
 #include "tests/verif19xml/Verifica19.h"
 
 namespace fs = std::filesystem;
@@ -41,16 +41,12 @@ protected:
 
     tEnPartes VerificaEnPartes(int32_t documentosPartix)
     {
-        ReiniciaContexto();
+        const tAmbitoLlamada llamada;
         const auto antes = Entradas();
-        const tVerificaXml verifica = [this](const std::string& fichero, const std::string& dat,
-                                             const std::string& log, bool omitir, int64_t& documentos,
-                                             int64_t& importe) {
-            tListaAvisos avisos;
-            return Verifica19SepaXML(fichero, dat, log, avisos, dirpub_, omitir, documentos, importe);
-        };
+        tListaAvisos avisos;
         tEnPartes enPartes;
-        enPartes.resultado = VerificaPorPartes(Fichero(), "U19", dirpub_, documentosPartix, verifica);
+        enPartes.resultado = VerificaPorPartes({.Fichero = Fichero(), .rutaPub = dirpub_, .ListaDeAvisos = avisos},
+                                               "U19", documentosPartix, Verifica19SepaXML);
         if (fs::exists(Fichero() + ".txt")) enPartes.hallazgos = LeeFichero(Fichero() + ".txt");
         enPartes.resumen = LeeFichero(Fichero() + "(Dat).txt");
 
