@@ -46,7 +46,7 @@ void VerificarNormaE19S_100000Adeudos(benchmark::State& state)
         ReiniciaContexto();
         state.ResumeTiming();
         tListaAvisos avisos;
-        const tResultadoVerificacion resultado =
+        const tRespuestaVerificacion resultado =
             VerificarNormaE19S({.Fichero = remesa, .NombreFichero = "remesa.c19", .rutaPub = dir, .ListaDeAvisos = avisos});
         if (!resultado.correcta) state.SkipWithError("the generated presentation did not pass");
     }

@@ -4,7 +4,7 @@
 #include "engine/xml/pain008/pain00800102.h"
 #include "engine/xmlcomun/VerificacionXml.h"
 
-tResultadoVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion)
+tRespuestaVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion)
 {
     static constexpr tMensajeXml kPain008 = {"pain.008.001.02.xsd", pain00800102::TargetNamespace,
                                              CompruebaValoresXsd19};

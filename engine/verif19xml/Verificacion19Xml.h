@@ -5,4 +5,4 @@
 
 // Verifies one file (the whole remittance, or one part of a split one):
 // writes its summary and appends its findings to the findings file.
-tResultadoVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion);
+tRespuestaVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion);

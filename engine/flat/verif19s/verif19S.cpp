@@ -129,8 +129,7 @@ private:
 
 int32_t tVerificador::Ejecuta()
 {
-    nerrortot = 0;
-    navisotot = 0;
+    TotalesHallazgos() = {};
     tLectorLineas lector(fichero_);
     if (!lector.Abierto()) {
         InsertarAviso(30, 1, nullptr, 0);
@@ -196,8 +195,7 @@ void tVerificador::ProcesaCabeceraPresentador(std::string_view linea)
 {
     estado_.norma = devuelveNorma(linea);
     anotador_.codigo = 0;
-    nerrortot = 0;
-    navisotot = 0;
+    TotalesHallazgos() = {};
     presentacion_.registros = 1;
     InsertarOrdenante(Listaord_, anotador_.nodo);
     CompruebaLongitud();
@@ -377,7 +375,7 @@ std::string devuelveNorma(std::string_view linea)
 
 } // namespace verif19S
 
-tResultadoVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion)
+tRespuestaVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion)
 {
     const int32_t codigo = verif19S::tVerificador(peticion).Ejecuta();
     return {.correcta = codigo == 0, .codigo = codigo};
