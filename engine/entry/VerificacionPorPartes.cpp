@@ -128,9 +128,9 @@ private:
         tPeticionVerificacion peticionParte = peticion_;
         peticionParte.Fichero = parte;
         peticionParte.omitirErroresDeTotales = true;
-        const tResultadoVerificacion resultado = verifica_(peticionParte);
-        if (!resultado.correcta) resultado_ = false;
-        Suma(bloque, resultado.documentos, resultado.importe);
+        const tRespuestaVerificacion respuesta = verifica_(peticionParte);
+        if (!respuesta.correcta) resultado_ = false;
+        Suma(bloque, respuesta.documentos, respuesta.importe);
         const tNombresDerivados nombres = DevuelveNombresDerivados(parte);
         std::error_code error;
         if (!fs::exists(nombres.FicheroLog, error)) return true;
