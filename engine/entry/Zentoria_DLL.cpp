@@ -11,6 +11,7 @@
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19s/verif19S.h"
+#include "engine/flat/verif34s/verif34S.h"
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
@@ -33,7 +34,7 @@ struct tNorma {
 // One row per norm; a verifier is plugged in by filling in its row's last column.
 constexpr tNorma kNormas[] = {
     {"E19S", true, VerificarNormaE19S},
-    {"E34S", true, nullptr},
+    {"E34S", true, VerificarNormaE34S},
     {"U19", false, Verifica19SepaXML},
     {"U34", false, nullptr},
 };
