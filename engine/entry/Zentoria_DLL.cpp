@@ -15,6 +15,7 @@
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "engine/verif34xml/Verificacion34Xml.h"
 #include "shared/Llamada.h"
 #include "shared/NombresInformes.h"
 
@@ -36,7 +37,7 @@ constexpr tNorma kNormas[] = {
     {"E19S", true, VerificarNormaE19S},
     {"E34S", true, VerificarNormaE34S},
     {"U19", false, Verifica19SepaXML},
-    {"U34", false, nullptr},
+    {"U34", false, Verificar34Xml},
 };
 
 const tNorma* BuscaNorma(const std::string& Norma)
