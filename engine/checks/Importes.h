@@ -6,6 +6,12 @@
 #include <string>
 #include <string_view>
 
+// The whole text as an integer with an optional sign; false when it is not one.
+bool LeeEntero(std::string_view texto, int64_t& valor);
+
+// A declared count as an integer; 0 when it is not one.
+int64_t EnteroOCero(std::string_view texto);
+
 // ".00" appended when there is no "."; otherwise zeros until two characters
 // follow the first ".".
 std::string FormateaImporteparaSuma(std::string_view importe);
@@ -29,9 +35,6 @@ bool cadenaConCerosOBlancosPorLaIzquierda(std::string_view aCadena);
 
 // All digits and fits a 64-bit integer, returned in Valor (0 otherwise).
 bool CampoNumerico(std::string_view cadena, int64_t& Valor);
-
-// A declared count as an integer, as CampoNumerico reads it; 0 when it is not one.
-int64_t EnteroOCero(std::string_view cadena);
 
 // Totals add up without overflowing: absurd amounts stay at the largest (or
 // smallest) 64-bit value.

@@ -14,6 +14,7 @@
 
 #include "tests/fixtures/Presentacion34S.h"
 #include "tests/support/Ficheros.h"
+#include "tests/verif19xml/Remesa19.h"
 
 namespace fs = std::filesystem;
 
@@ -110,6 +111,34 @@ TEST_F(ZentoriaVerify, NoDejaNadaNiTocaElFicheroDelUsuario)
     EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
     EXPECT_EQ(Contenido(carpeta_ / "usuario"), std::vector<std::string>{"remesa enero.xml"});
     EXPECT_EQ(LeeFichero(Usuario("remesa enero.xml")), kPain008);
+}
+
+// Above the threshold the file is verified in parts: a finding of the header
+// shows once with line 0, and the parts' folders are gone afterwards.
+TEST_F(ZentoriaVerify, UnFicheroGrandeSeVerificaEnPartes)
+{
+    tRemesa19 remesa;
+    remesa.AnadeAdeudos(0, 1000);
+    remesa.AnadeAdeudos(1, 800);
+    const std::string limpia = remesa.Escribe(Usuario("remesa grande.xml"));
+    ASSERT_GT(limpia.size(), 1048576u);
+    remesa.Cabecera().Set_NbOfTxs("0" + remesa.Cabecera().Get_NbOfTxs());
+    remesa.Escribe(Usuario("con hallazgo.xml"));
+
+    tEjecucion e = Ejecuta({"--tamano-partix", "1", "--documentos-partix", "500", "remesa grande.xml"});
+    EXPECT_EQ(e.estado, 0) << e.salida;
+    EXPECT_EQ(e.salida, "Fichero: remesa grande.xml\nNorma: U19\nLA REMESA ES CORRECTA\n");
+
+    e = Ejecuta({"--tamano-partix", "1", "--documentos-partix", "500", "con hallazgo.xml"});
+    EXPECT_EQ(e.estado, 2);
+    const std::string hallazgo = "\nERROR 1210 línea 0: ";
+    const std::size_t primero = e.salida.find(hallazgo);
+    EXPECT_NE(primero, std::string::npos) << e.salida;
+    EXPECT_EQ(e.salida.find(hallazgo, primero + 1), std::string::npos) << e.salida;
+
+    EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+    EXPECT_EQ(Contenido(carpeta_ / "usuario"), (std::vector<std::string>{"con hallazgo.xml", "remesa grande.xml"}));
+    EXPECT_EQ(LeeFichero(Usuario("remesa grande.xml")), limpia);
 }
 
 TEST_F(ZentoriaVerify, LosInformesConservanElNombreConBlancos)
