@@ -7,11 +7,13 @@
 #include <variant>
 
 #include "engine/checks/Fechas.h"
+#include "engine/entry/AjustesNorma.h"
 #include "engine/entry/ContextoEjecucion.h"
 #include "engine/entry/DatosLlamada.h"
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19S.h"
+#include "engine/reports/Catalogo.h"
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
@@ -51,24 +53,25 @@ using tVerificadorXml = bool (*)(const tArgumentosXml&);
 
 struct tNorma {
     std::string_view codigo;
-    // Severity file of a flat norm, in the settings folder.
+    // Catalogue and severity file of the norm, and its schema, in the settings folder.
     std::string_view encuesta;
+    std::string_view esquema;
     // Its kind tells a flat norm from an XML one; null until the norm's verifier is built.
     std::variant<tVerificadorPlano, tVerificadorXml> verificador;
 };
 
 // One row per norm; a verifier is plugged in by filling in its row's last column.
 const tNorma kNormas[] = {
-    {"E19S", "EncuestaZentoria19S.ini", tVerificadorPlano{[](const tArgumentosPlano& a) {
+    {"E19S", kCatalogo19S, "", tVerificadorPlano{[](const tArgumentosPlano& a) {
          return VerificarNormaE19S(a.Fichero, a.FicheroEncuesta, a.DirSalidaPlano, a.DirSalidaPlano, a.DirSalidaPlano,
                                    a.DirSalidaPlano, a.NombreFichero, false, a.rutaPub);
      }}},
-    {"E34S", "EncuestaZentoria34S.ini", tVerificadorPlano{nullptr}},
-    {"U19", "", tVerificadorXml{[](const tArgumentosXml& a) {
+    {"E34S", kCatalogo34S, "", tVerificadorPlano{nullptr}},
+    {"U19", kCatalogoXml, kEsquema19Xml, tVerificadorXml{[](const tArgumentosXml& a) {
          return Verifica19SepaXML(a.Fichero, a.FicheroDat, a.FicheroLog, a.ListaDeAvisos, a.rutaPub,
                                   a.omitirErroresDeTotales, a.documentos, a.importe);
      }}},
-    {"U34", "", tVerificadorXml{nullptr}},
+    {"U34", kCatalogoXml, "pain.001.001.03.xsd", tVerificadorXml{nullptr}},
 };
 
 const tNorma* BuscaNorma(const std::string& Norma)
@@ -126,6 +129,13 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
     const tNorma* norma = BuscaNorma(Norma);
     const bool esPlano = norma != nullptr && std::holds_alternative<tVerificadorPlano>(norma->verificador);
+    if (norma != nullptr) {
+        const std::string ilegible = DevuelveAjusteIlegible(rutaPub, norma->encuesta, norma->esquema);
+        if (!ilegible.empty()) {
+            EscribeAjusteIlegible(nombres.FicheroLog, esPlano, rutaPub, ilegible);
+            return false;
+        }
+    }
 
     tAjustesFiltro ajustes;
     if (!AplicaFiltroCaracteres(Fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,

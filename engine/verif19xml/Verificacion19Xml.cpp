@@ -17,7 +17,7 @@ bool VerificaEstructura19(const std::string& afichero, std::vector<std::string>&
     if (!CompruebaDeclaracionXml(afichero, legible)) return false;
     try {
         TXmlValidator validador;
-        const bool valido = validador.ValidateXml(afichero, dirpub + "pain.008.001.02.xsd", ListaErroresXSD);
+        const bool valido = validador.ValidateXml(afichero, dirpub + kEsquema19Xml, ListaErroresXSD);
         const std::string resultado = validador.GetValidationResult();
         if (!valido && RecortaBlancos(resultado).empty()) ErrorEstructura = true;
         else alistaErrores.push_back(resultado);

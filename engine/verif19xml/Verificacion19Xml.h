@@ -8,6 +8,9 @@
 
 #include "engine/reports/ListadoAvisos.h"
 
+// The schema, in the settings folder.
+inline constexpr const char* kEsquema19Xml = "pain.008.001.02.xsd";
+
 // Verifies one file (the whole remittance, or one part of a split one, with
 // omitirErroresDeTotales): writes the summary aFicheroInf (unless the file is
 // not a usable document) and appends the findings to FicheroLog. The two

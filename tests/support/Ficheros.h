@@ -11,6 +11,8 @@
 inline const std::string kCarpetaPub = ZENTORIA_PUB_DIR;
 // The folder of the built programs (with trailing "/").
 inline const std::string kCarpetaBin = ZENTORIA_BIN_DIR;
+// The bundled sample remittances (with trailing "/").
+inline const std::string kCarpetaEjemplos = ZENTORIA_EXAMPLES_DIR;
 
 std::string LeeFichero(const std::filesystem::path& ruta);
 void EscribeFichero(const std::filesystem::path& ruta, const std::string& contenido);
