@@ -1,5 +1,7 @@
 #include "desktop/verify/VerificaFichero.h"
 
+#include <fstream>
+
 #include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/IdentificaNorma.h"
 
@@ -16,6 +18,18 @@ bool EsFicheroDeDatos(const std::string& ruta)
 }
 
 } // namespace
+
+std::vector<std::string> DevuelveAjustesQueFaltan(const std::string& carpetaPub)
+{
+    std::vector<std::string> faltan;
+    for (std::string_view nombre : kFicherosAjustes) {
+        const std::string ruta = ConBarraFinal(carpetaPub) + std::string(nombre);
+        std::error_code ec;
+        if (!fs::is_regular_file(ruta, ec) || !std::ifstream(ruta, std::ios::binary).good())
+            faltan.emplace_back(nombre);
+    }
+    return faltan;
+}
 
 std::string ConBarraFinal(std::string carpeta)
 {

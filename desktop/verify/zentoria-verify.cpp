@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSalidaUsoIncorrecto = 4;
+constexpr int kSalidaAjustesIncompletos = 3;
 
 constexpr std::string_view kAyuda = R"(Uso: zentoria-verify [OPCIONES] FICHERO...
 
@@ -56,7 +57,8 @@ leer el fichero".
 
 Estado de salida, el peor de todos los ficheros:
   0 correcta, 1 correcta con avisos, 2 errónea,
-  3 norma desconocida o fichero ilegible,
+  3 norma desconocida o fichero ilegible; también carpeta de ajustes
+    incompleta (no se verifica nada),
   4 uso incorrecto u opción no válida (no se verifica nada).
 )";
 
@@ -162,6 +164,20 @@ void CompruebaCarpetas(const tOpciones& opciones)
         throw tErrorDeUso{"no se puede crear la carpeta de informes: " + informes.string()};
 }
 
+// Without a catalogue every finding would read "not reported": nothing is
+// verified until the settings folder holds all it should.
+bool CompruebaAjustes(const std::string& carpetaPub)
+{
+    const std::vector<std::string> faltan = DevuelveAjustesQueFaltan(carpetaPub);
+    if (faltan.empty()) return true;
+    std::string lista;
+    for (const std::string& nombre : faltan) lista += (lista.empty() ? "" : ", ") + nombre;
+    std::cerr << TextoParaTerminal("zentoria-verify: faltan o no se pueden leer en la carpeta de ajustes " +
+                                   carpetaPub + ": " + lista)
+              << '\n';
+    return false;
+}
+
 void ImprimeResultado(const std::string& fichero, const tResultadoVerificacion& resultado)
 {
     std::cout << TextoParaTerminal("Fichero: " + fichero) << '\n';
@@ -208,6 +224,7 @@ int main(int argc, char** argv)
         if (opciones.ficheros.empty()) throw tErrorDeUso{"falta el fichero que verificar"};
         CompruebaCarpetas(opciones);
         CompruebaNombresDeInformes(opciones);
+        if (!CompruebaAjustes(opciones.ajustes.carpetaPub)) return kSalidaAjustesIncompletos;
         return Verifica(opciones);
     } catch (const tErrorDeUso& error) {
         std::cerr << "zentoria-verify: " << TextoParaTerminal(error.mensaje) << "\n"

@@ -162,6 +162,19 @@ TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
     EXPECT_EQ(LeeFichero(Usuario("r.xml.txt")), "mio");
 }
 
+TEST_F(ZentoriaVerify, UnaCarpetaDeAjustesIncompletaNoVerificaNadaYDiceQueFalta)
+{
+    EscribeFichero(Usuario("r.xml"), kPain008);
+    const fs::path pub = carpeta_ / "PUB";
+    fs::copy(kCarpetaPub, pub);
+    fs::remove(pub / "EncuestaZentoria19S.ini");
+    fs::remove(pub / "paises.csv");
+    const tEjecucion e = Ejecuta({"--pub", pub.string(), "r.xml"});
+    EXPECT_EQ(e.estado, 3);
+    EXPECT_EQ(e.salida, "");
+    EXPECT_NE(e.errores.find("EncuestaZentoria19S.ini, paises.csv"), std::string::npos) << e.errores;
+}
+
 TEST_F(ZentoriaVerify, AyudaYVersion)
 {
     const tEjecucion ayuda = Ejecuta({"--help"});
