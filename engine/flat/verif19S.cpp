@@ -122,6 +122,8 @@ private:
     tCifras presentacion_;
 
     bool AvisaDelError_ = true;
+    // Reading stopped at a record out of place, already reported as 066.
+    bool registroInvalido_ = false;
     bool TieneInformes_ = false;
     bool informesEscritos_ = true;
 };
@@ -159,7 +161,10 @@ bool tVerificador::ProcesaLinea(const tLectorLineas& lector)
     const tRegistroSEPA tipo = TipoRegistro(linea, estado_.ModeloPre);
     if (tipo == Invalido || !ValidoOrden(Ultimoregistro_, tipo)) {
         // A blank line ends the file quietly; the missing total says the rest.
-        if (!lector.EsBlanca()) anotador_.Anota(66, 0);
+        if (!lector.EsBlanca()) {
+            anotador_.Anota(66, 0);
+            registroInvalido_ = true;
+        }
         return false;
     }
     Ultimoregistro_ = tipo;
@@ -317,7 +322,10 @@ bool tVerificador::ProcesaTotalPresentacion(std::string_view linea)
 // The file ended (or reading stopped) before its total record.
 void tVerificador::CierraSinTotal()
 {
-    anotador_.AnotaErrorSinConsultar(66, 0);
+    // The record that stopped the reading is the fault; the missing total is
+    // its consequence, at the same line. A deployment that silences 066 still
+    // sees the file fail.
+    if (!registroInvalido_ || !anotador_.Informado(66)) anotador_.AnotaErrorSinConsultar(66, 0);
     informesEscritos_ = EscribeResumen() && EscribeInformeDetallado();
     LiberarOrdenantes(Listaord_);
     anotador_.nodo = nullptr;
