@@ -194,8 +194,8 @@ const tCasoRegla19 kCasosAdeudo[] = {
          detalles.Get_OrgnlCdtrSchmeId();
      },
      {"1109"}, EnAdeudo(0, 1, "<MndtRltdInf>", "<OrgnlCdtrSchmeId"), "1"},
-    {"AcreedorOriginalAusente", [](auto& r) { DetallesDeModificacion(r, 0, 1).Set_OrgnlMndtId("ANTIGUO"); },
-     {"1109"}, EnAdeudo(0, 1, nullptr, "<MndtRltdInf>"), "1"},
+    // Only the mandate identifier changed: valid under the EPC rulebook.
+    {"AcreedorOriginalAusente", [](auto& r) { DetallesDeModificacion(r, 0, 1).Set_OrgnlMndtId("ANTIGUO"); }, {}},
     {"AcreedorOriginalComoOrganizacion",
      [](auto& r) {
          const auto detalles = DetallesDeModificacion(r, 0, 1);
