@@ -42,7 +42,7 @@ bool Verifica19SepaXML(const std::string& aFicheroRemesa, const std::string& aFi
         resultadoValidacion =
             CompruebaValoresXsd19(aFicheroRemesa, aFicheroInf, ListaDeAvisos, dirpub, omitirErroresDeTotales,
                                   totalDocumentosPorFichero, totalImportePorFichero, DesEstructurado) == 0;
-    escribeResumenVerificacion(ListaErroresXSD, aFicheroRemesa, pain00800102::TargetNamespace, ListaDeAvisos);
+    escribeResumenVerificacion(ListaErroresXSD, aFicheroRemesa, ListaDeAvisos);
     EscribeErroresXsd(ListaDeAvisos, FicheroLog);
     return resultadoXSD && resultadoValidacion;
 }
