@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -15,6 +16,28 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBloqueCopia = 8192;
+
+// The engine and the report writer name their files by appending a suffix to
+// the copy's name; each name must stay within the file system's 255 bytes.
+constexpr std::size_t kLargoMaximoNombreFichero = 255;
+constexpr std::size_t kLargoMaximoNombreTrabajo =
+    kLargoMaximoNombreFichero - std::max({std::size_t{6} /* "_Copia" */, kSufijosInformes[0].size(),
+                                          kSufijosInformes[1].size(), kSufijosInformes[2].size(),
+                                          kSufijosInformes[3].size(), kSufijosInformes[4].size()});
+
+// A name too long for that loses the end of its stem, in whole characters,
+// and keeps its extension (when short), which tells the norm's files apart.
+std::string AcortaNombre(const std::string& nombre)
+{
+    if (nombre.size() <= kLargoMaximoNombreTrabajo) return nombre;
+    const std::size_t punto = nombre.rfind('.');
+    const std::string extension =
+        punto != std::string::npos && punto > 0 && nombre.size() - punto <= 8 ? nombre.substr(punto) : "";
+    std::string_view raiz(nombre.data(), nombre.size() - extension.size());
+    std::size_t largo = kLargoMaximoNombreTrabajo - extension.size();
+    while (largo > 0 && EsContinuacionUtf8(raiz[largo])) --largo;
+    return std::string(raiz.substr(0, largo)) + extension;
+}
 
 // Writes all n bytes, going on after a partial write; false when it cannot.
 bool EscribeTodo(int fd, const char* datos, std::size_t n)
@@ -65,7 +88,7 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal)
     std::erase(nombre, ' ');
     // "." and ".." are folders, not file names.
     if (nombre.empty() || nombre == "." || nombre == "..") return "remesa";
-    return nombre;
+    return AcortaNombre(nombre);
 }
 
 tCarpetaTrabajo::tCarpetaTrabajo()

@@ -13,7 +13,8 @@
 int CopiaFichero(const std::string& origen, const std::string& destino);
 
 // The working copy's file name: the chosen name with every space removed,
-// in UTF-8. A name that would be left empty becomes "remesa".
+// in UTF-8, cut so that every name derived from it fits the file system. A
+// name that would be left empty becomes "remesa".
 std::string DevuelveNombreTrabajo(const std::string& nombreOriginal);
 
 // Suffixes of the report files the engine and the report writer leave beside

@@ -9,12 +9,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A regular file or a pipe; a device such as /dev/zero could be copied forever.
+// A regular file only: a device such as /dev/zero could be copied forever,
+// and a pipe without a writer blocks the copy for good.
 bool EsFicheroDeDatos(const std::string& ruta)
 {
     std::error_code ec;
-    const fs::file_type tipo = fs::status(ruta, ec).type();
-    return tipo == fs::file_type::regular || tipo == fs::file_type::fifo;
+    return fs::status(ruta, ec).type() == fs::file_type::regular;
 }
 
 } // namespace
