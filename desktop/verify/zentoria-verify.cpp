@@ -132,6 +132,16 @@ tOpciones LeeOpciones(int argc, char** argv)
     return opciones;
 }
 
+// The path as the file system resolves it, as far as it can; a path it
+// cannot resolve (a link loop, a name too long) stays as given and fails
+// alone when its file is verified.
+fs::path Resuelta(const fs::path& ruta)
+{
+    std::error_code ec;
+    fs::path resuelta = fs::weakly_canonical(ruta, ec);
+    return ec ? ruta.lexically_normal() : resuelta;
+}
+
 // Reports are kept under each file's own name: two files of the same name
 // would overwrite each other's, and a report must never land on a file
 // being verified.
@@ -142,14 +152,14 @@ void CompruebaNombresDeInformes(const tOpciones& opciones)
     std::set<fs::path> verificados;
     std::set<std::string> nombres;
     for (const std::string& fichero : opciones.ficheros) {
-        verificados.insert(fs::weakly_canonical(fichero));
+        verificados.insert(Resuelta(fichero));
         const std::string nombre = fs::path(fichero).filename().string();
         if (!nombre.empty() && !nombres.insert(nombre).second)
             throw tErrorDeUso{"con --out, dos ficheros no pueden llamarse igual: " + nombre};
     }
     for (const std::string& nombre : nombres)
         for (std::string_view sufijo : kSufijosInformes)
-            if (verificados.contains(fs::weakly_canonical(carpeta / (nombre + std::string(sufijo)))))
+            if (verificados.contains(Resuelta(carpeta / (nombre + std::string(sufijo)))))
                 throw tErrorDeUso{"el informe " + nombre + std::string(sufijo) +
                                   " sustituiría a un fichero que se verifica"};
 }

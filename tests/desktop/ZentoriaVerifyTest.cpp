@@ -136,6 +136,28 @@ TEST_F(ZentoriaVerify, VariosFicherosUnBloqueCadaUnoYElPeorEstado)
     EXPECT_LT(a, b);
 }
 
+TEST_F(ZentoriaVerify, UnArgumentoMaloFallaSoloYLosDemasSeVerifican)
+{
+    const std::string largo = std::string(246, 'a') + ".xml";
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", Usuario("bueno.xml"));
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", Usuario(largo));
+    fs::create_symlink("bucle.xml", Usuario("bucle.xml"));
+    for (const bool conInformes : {false, true}) {
+        SCOPED_TRACE(conInformes ? "con --out" : "sin --out");
+        std::vector<std::string> argumentos = {"bueno.xml", largo, "bucle.xml"};
+        if (conInformes) argumentos.insert(argumentos.begin(), {"--out", Ruta("informes")});
+        const tEjecucion e = Ejecuta(argumentos);
+        EXPECT_EQ(e.estado, 3);
+        EXPECT_NE(e.salida.find("Fichero: bueno.xml\nNorma: U19\nLA REMESA ES CORRECTA\n"), std::string::npos)
+            << e.salida;
+        EXPECT_NE(e.salida.find("Fichero: " + largo + "\nNorma: U19\nLA REMESA ES CORRECTA\n"), std::string::npos);
+        EXPECT_NE(e.salida.find("Fichero: bucle.xml\nNo se puede leer el fichero\n"), std::string::npos);
+        // Reports whose names would pass 255 bytes cannot be kept, and the user is told.
+        EXPECT_EQ(e.errores.find(largo) != std::string::npos, conInformes) << e.errores;
+        EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+    }
+}
+
 TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
 {
     EscribeFichero(Usuario("r.xml"), kPain008);
