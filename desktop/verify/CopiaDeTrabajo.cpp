@@ -1,13 +1,18 @@
 #include "desktop/verify/CopiaDeTrabajo.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <system_error>
+#include <thread>
 
 #include "shared/Codificacion.h"
 
@@ -62,7 +67,43 @@ int CopiaContenido(int fdOrigen, int fdDestino)
     }
 }
 
+// The working folders that exist, for a signal to remove.
+std::mutex gMutexCarpetas;
+std::set<fs::path> gCarpetasVivas;
+
+void BorraCarpeta(const fs::path& carpeta)
+{
+    // The engine may still be writing into it: try again a few times.
+    for (int intento = 0; intento < 3; ++intento) {
+        std::error_code ec;
+        fs::remove_all(carpeta, ec);
+        if (!ec) return;
+    }
+}
+
 } // namespace
+
+void LimpiaAlInterrumpir()
+{
+    sigset_t senales;
+    sigemptyset(&senales);
+    for (int senal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&senales, senal);
+    // Blocked here, so that every thread started later has them blocked too
+    // and only the waiting thread below receives them.
+    pthread_sigmask(SIG_BLOCK, &senales, nullptr);
+    std::thread([senales] {
+        int senal = 0;
+        if (sigwait(&senales, &senal) != 0) return;
+        // Held until the end: no working folder is made or removed meanwhile.
+        gMutexCarpetas.lock();
+        for (const fs::path& carpeta : gCarpetasVivas) BorraCarpeta(carpeta);
+        // End as the signal would have ended the process.
+        ::signal(senal, SIG_DFL);
+        pthread_sigmask(SIG_UNBLOCK, &senales, nullptr);
+        ::raise(senal);
+        ::_exit(128 + senal);
+    }).detach();
+}
 
 int CopiaFichero(const std::string& origen, const std::string& destino)
 {
@@ -94,8 +135,12 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal)
 tCarpetaTrabajo::tCarpetaTrabajo()
 {
     std::string plantilla = (fs::temp_directory_path() / "zentoria-verify-XXXXXX").string();
-    if (::mkdtemp(plantilla.data()) == nullptr)
-        throw std::system_error(errno, std::generic_category(), "no se puede crear la carpeta temporal");
+    {
+        const std::lock_guard<std::mutex> bloqueo(gMutexCarpetas);
+        if (::mkdtemp(plantilla.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "no se puede crear la carpeta temporal");
+        gCarpetasVivas.insert(plantilla);
+    }
     raiz = plantilla;
     temp = raiz / "TEMP";
     salida = raiz / "SALIDA";
@@ -105,8 +150,10 @@ tCarpetaTrabajo::tCarpetaTrabajo()
 
 tCarpetaTrabajo::~tCarpetaTrabajo()
 {
+    const std::lock_guard<std::mutex> bloqueo(gMutexCarpetas);
     std::error_code ec;
     fs::remove_all(raiz, ec);
+    gCarpetasVivas.erase(raiz);
 }
 
 fs::path BuscaInforme(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo, std::string_view sufijo)

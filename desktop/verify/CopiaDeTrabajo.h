@@ -22,6 +22,11 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal);
 inline constexpr std::array<std::string_view, 5> kSufijosInformes{
     ".txt", "(Dat).txt", "(Filtrado).txt", "(Ajuste).txt", ".html"};
 
+// From now on SIGINT, SIGTERM and SIGHUP remove every working folder that
+// exists before the process ends by the signal, so an interrupted run leaves
+// nothing behind. Call it first thing, before any other thread starts.
+void LimpiaAlInterrumpir();
+
 // A fresh private folder (mode 0700) under the system's temporary folder,
 // holding "TEMP/" for the working copy and "SALIDA/" for the engine's flat
 // output. They are siblings on purpose: the engine takes every sub-folder of

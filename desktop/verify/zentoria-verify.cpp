@@ -221,6 +221,7 @@ int Verifica(const tOpciones& opciones)
 
 int main(int argc, char** argv)
 {
+    LimpiaAlInterrumpir();
     try {
         const tOpciones opciones = LeeOpciones(argc, argv);
         if (opciones.ayuda) {

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Ficheros.h"
+#include "tests/xml/ConstructorPain.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +42,8 @@ protected:
 
     std::string Usuario(const std::string& nombre) const { return (carpeta_ / "usuario" / nombre).string(); }
 
-    // Runs the program from the user's folder, with a private TMPDIR.
-    tEjecucion Ejecuta(const std::vector<std::string>& argumentos) const
+    // Starts the program from the user's folder, with a private TMPDIR.
+    pid_t Lanza(const std::vector<std::string>& argumentos) const
     {
         const std::string programa = kCarpetaBin + "zentoria-verify";
         const std::string salida = Ruta("stdout");
@@ -61,12 +64,19 @@ protected:
             execv(programa.c_str(), argv.data());
             _exit(127);
         }
+        return hijo;
+    }
+
+    // Runs the program to its end.
+    tEjecucion Ejecuta(const std::vector<std::string>& argumentos) const
+    {
+        const pid_t hijo = Lanza(argumentos);
         tEjecucion ejecucion;
         int estado = 0;
         if (hijo > 0 && waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado))
             ejecucion.estado = WEXITSTATUS(estado);
-        ejecucion.salida = LeeFichero(salida);
-        ejecucion.errores = LeeFichero(errores);
+        ejecucion.salida = LeeFichero(Ruta("stdout"));
+        ejecucion.errores = LeeFichero(Ruta("stderr"));
         return ejecucion;
     }
 
@@ -105,6 +115,37 @@ TEST_F(ZentoriaVerify, NoDejaNadaNiTocaElFicheroDelUsuario)
     EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
     EXPECT_EQ(Contenido(carpeta_ / "usuario"), std::vector<std::string>{"remesa enero.xml"});
     EXPECT_EQ(LeeFichero(Usuario("remesa enero.xml")), kPain008);
+}
+
+TEST_F(ZentoriaVerify, UnaSenalDuranteLaVerificacionNoDejaLaCopiaDeTrabajo)
+{
+    {
+        std::ofstream grande(Usuario("grande.xml"), std::ios::binary);
+        EscribePain008(grande, 1, 40000);
+    }
+    const fs::path tmp = carpeta_ / "tmp";
+    for (const int senal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(senal);
+        const pid_t hijo = Lanza({"grande.xml"});
+        ASSERT_GT(hijo, 0);
+        // Once the working copy is whole, the engine is at work on it.
+        const auto copiaHecha = [&] {
+            for (const auto& carpeta : fs::directory_iterator(tmp)) {
+                std::error_code ec;
+                if (fs::file_size(carpeta.path() / "TEMP" / "grande.xml", ec) == fs::file_size(Usuario("grande.xml")))
+                    return true;
+            }
+            return false;
+        };
+        for (int espera = 0; espera < 10000 && !copiaHecha(); ++espera) usleep(1000);
+        usleep(20000);
+        kill(hijo, senal);
+        int estado = 0;
+        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << "the run ended before the signal";
+        EXPECT_EQ(WTERMSIG(estado), senal);
+        EXPECT_TRUE(fs::is_empty(tmp)) << Contenido(tmp).front();
+    }
 }
 
 TEST_F(ZentoriaVerify, LosInformesConservanElNombreConBlancos)
