@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev ccache
   libxml2-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
