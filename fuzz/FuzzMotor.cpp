@@ -6,10 +6,7 @@
 
 #include "fuzz/FicheroPrivado.h"
 #include "shared/Codificacion.h"
-
-extern "C" bool procesaFichero(const char16_t* Fichero, const char16_t* NombreFichero, const char16_t* Norma,
-                               const char16_t* rutaPub, const char16_t* DirSalidaPlano, const char16_t* tamanoPartix,
-                               const char16_t* documentosPartix);
+#include "shared/ExportacionesMotor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
 {

@@ -10,7 +10,7 @@
 #include "engine/checks/Cuentas.h"
 #include "engine/checks/Identificadores.h"
 #include "engine/checks/NIF.h"
-#include "engine/entry/ContextoEjecucion.h"
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -79,23 +79,15 @@ void BM_CompruebaRefPresentadorAcreedorPlano(benchmark::State& estado)
 }
 BENCHMARK(BM_CompruebaRefPresentadorAcreedorPlano);
 
-void BM_CompruebaRefPresentadorAcreedorXML(benchmark::State& estado)
+void BM_DevuelveErroresRefAcreedorXML(benchmark::State& estado)
 {
-    ReiniciaContexto();
     const auto identificadores = IdentificadoresAcreedor();
-    // No catalogue in this folder: every description is the default one.
-    const std::string carpeta = "/nonexistent-zentoria-pub/";
-    std::vector<std::string> errores, codigos;
     std::size_t i = 0;
-    for (auto _ : estado) {
-        errores.clear();
-        codigos.clear();
-        benchmark::DoNotOptimize(
-            CompruebaRefPresentadorAcreedorXML(identificadores[i++ % kMuestras], false, carpeta, errores, codigos));
-    }
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(DevuelveErroresRefAcreedorXML(identificadores[i++ % kMuestras], false));
     estado.SetItemsProcessed(estado.iterations());
 }
-BENCHMARK(BM_CompruebaRefPresentadorAcreedorXML);
+BENCHMARK(BM_DevuelveErroresRefAcreedorXML);
 
 } // namespace
 

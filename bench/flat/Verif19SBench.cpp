@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/flat/verif19S.h"
+#include "engine/flat/verif19s/verif19S.h"
+#include "shared/Llamada.h"
 #include "tests/flat/Presentacion19S.h"
 #include "tests/support/Ficheros.h"
 
@@ -45,9 +45,10 @@ void VerificarNormaE19S_100000Adeudos(benchmark::State& state)
         std::filesystem::remove(remesa + "(Dat).txt");
         ReiniciaContexto();
         state.ResumeTiming();
-        const int32_t resultado = VerificarNormaE19S(remesa, dir + "EncuestaZentoria19S.ini", dir, dir, dir, dir,
-                                                     "remesa.c19", false, dir);
-        if (resultado != 0) state.SkipWithError("the generated presentation did not pass");
+        tListaAvisos avisos;
+        const tResultadoVerificacion resultado =
+            VerificarNormaE19S({.Fichero = remesa, .NombreFichero = "remesa.c19", .rutaPub = dir, .ListaDeAvisos = avisos});
+        if (!resultado.correcta) state.SkipWithError("the generated presentation did not pass");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(contenido.size()));
     std::filesystem::remove_all(carpeta);

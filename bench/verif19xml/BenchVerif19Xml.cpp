@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/verif19xml/GeneraRemesa19.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ void Verifica(benchmark::State& estado, bool conHallazgos)
         ReiniciaContexto();
         std::filesystem::remove(fichero + ".txt");
         tListaAvisos avisos;
-        int64_t documentos = 0;
-        int64_t centimos = 0;
-        Verifica19SepaXML(fichero, fichero + "(Dat).txt", fichero + ".txt", avisos, ZENTORIA_PUB_DIR, false, documentos,
-                          centimos);
+        Verifica19SepaXML({.Fichero = fichero, .rutaPub = ZENTORIA_PUB_DIR, .ListaDeAvisos = avisos});
         hallazgos = avisos.ContadorErroneos();
     }
     estado.counters["hallazgos"] = static_cast<double>(hallazgos);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "bench/verif19xml/GeneraRemesa19.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "shared/Llamada.h"
 
 int main(int argc, char** argv)
 {
@@ -25,10 +25,8 @@ int main(int argc, char** argv)
         const std::string fichero = argv[2];
         ReiniciaContexto();
         tListaAvisos avisos;
-        int64_t documentos = 0;
-        int64_t centimos = 0;
-        const bool correcta = Verifica19SepaXML(fichero, fichero + "(Dat).txt", fichero + ".txt", avisos, argv[3],
-                                                false, documentos, centimos);
+        const bool correcta =
+            Verifica19SepaXML({.Fichero = fichero, .rutaPub = argv[3], .ListaDeAvisos = avisos}).correcta;
         std::cout << (correcta ? "correcta" : "con hallazgos") << ": " << avisos.ContadorErroneos() << " hallazgos\n";
         return 0;
     }

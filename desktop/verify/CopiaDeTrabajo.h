@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/NombresInformes.h"
+
 // Copies a file in blocks of 8,192 bytes, opening the source read-only.
 // 0 on success; 1 when either file cannot be opened; 3 when a read fails;
 // 2 when a write writes fewer bytes than were read; 4 when the final close fails.
@@ -19,8 +21,9 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal);
 
 // Suffixes of the report files the engine and the report writer leave beside
 // the verified file: findings, summary, filter report, adjustment report, HTML.
-inline constexpr std::array<std::string_view, 5> kSufijosInformes{
-    ".txt", "(Dat).txt", "(Filtrado).txt", "(Ajuste).txt", ".html"};
+inline constexpr std::string_view kSufijoInformeHtml = ".html";
+inline constexpr std::array<std::string_view, 5> kSufijosInformes{kSufijoHallazgos, kSufijoResumen, kSufijoFiltrado,
+                                                                  kSufijoAjuste, kSufijoInformeHtml};
 
 // From now on SIGINT, SIGTERM and SIGHUP remove every working folder that
 // exists before the process ends by the signal, so an interrupted run leaves

@@ -1,6 +1,7 @@
 #include "desktop/verify/Motor.h"
 
 #include "shared/Codificacion.h"
+#include "shared/ExportacionesMotor.h"
 
 bool LlamaProcesaFichero(const tArgumentosMotor& argumentos)
 {

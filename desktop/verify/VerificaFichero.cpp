@@ -66,8 +66,8 @@ tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVe
                                  ConBarraFinal(carpeta.salida.string()), ajustes.tamanoPartix, ajustes.documentosPartix});
 
     const bool esXml = identificada.norma.starts_with('U');
-    tFicheroHallazgos hallazgos = LeeFicheroHallazgos(BuscaInforme(carpeta, nombreTrabajo, ".txt").string(), esXml);
-    const bool existeResumen = !BuscaInforme(carpeta, nombreTrabajo, "(Dat).txt").empty();
+    tFicheroHallazgos hallazgos = LeeFicheroHallazgos(BuscaInforme(carpeta, nombreTrabajo, kSufijoHallazgos).string(), esXml);
+    const bool existeResumen = !BuscaInforme(carpeta, nombreTrabajo, kSufijoResumen).empty();
     resultado.veredicto = DevuelveVeredicto(correcta, DevuelveTipoHallazgos(hallazgos, existeResumen));
     resultado.hallazgos = std::move(hallazgos.hallazgos);
     OrdenaHallazgos(resultado.hallazgos);

@@ -6,7 +6,6 @@
 #include "engine/checks/Cuentas.h"
 #include "engine/checks/Fechas.h"
 #include "engine/checks/NIF.h"
-#include "engine/reports/Errores.h"
 #include "shared/Tipos.h"
 
 namespace {
@@ -111,21 +110,15 @@ bool CompruebaRefPresentadorAcreedorPlano(std::string_view aRefAcreedor, bool es
     return true;
 }
 
-bool CompruebaRefPresentadorAcreedorXML(std::string_view aRefAcreedor, bool esPresentador, const std::string& dir,
-                                        std::vector<std::string>& aListaErrores,
-                                        std::vector<std::string>& aListaNumErrores)
+std::vector<int32_t> DevuelveErroresRefAcreedorXML(std::string_view aRefAcreedor, bool esPresentador)
 {
-    const auto anota = [&](const tReglaRef& regla) {
-        const int32_t codigo = CodigoDe(regla, esPresentador);
-        aListaErrores.push_back(Errores::devuelveError(dir, codigo));
-        aListaNumErrores.push_back(std::to_string(codigo));
-    };
+    std::vector<int32_t> codigos;
     const tPartesRef partes = PartesDe(aRefAcreedor);
-    if (partes.blanco) anota(kRefXmlEnBlanco);
+    if (partes.blanco) codigos.push_back(CodigoDe(kRefXmlEnBlanco, esPresentador));
     else
         for (const auto& regla : reglasXml)
-            if (regla.falla(partes)) anota(regla);
-    return aListaErrores.empty() && aListaNumErrores.empty();
+            if (regla.falla(partes)) codigos.push_back(CodigoDe(regla, esPresentador));
+    return codigos;
 }
 
 bool compruebaIsoEspanol(std::string_view aISO) { return aISO == "ES"; }

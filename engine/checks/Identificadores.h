@@ -19,11 +19,9 @@ std::string DescomponeRefAcreedor(std::string_view aRefAcreedor, std::string& Di
 // Flat norms: the first failure's code (presenter or creditor) in MensajeError, 0 when none.
 bool CompruebaRefPresentadorAcreedorPlano(std::string_view aRefAcreedor, bool esPresentador, int32_t& MensajeError);
 
-// XML norms: every failure's description (from dir's catalogue) and code are
-// appended to the lists; true only when both lists are still empty.
-bool CompruebaRefPresentadorAcreedorXML(std::string_view aRefAcreedor, bool esPresentador, const std::string& dir,
-                                        std::vector<std::string>& aListaErrores,
-                                        std::vector<std::string>& aListaNumErrores);
+// XML norms: every failure's code (presenter or creditor), in the order of
+// the checks; empty when the identifier is sound.
+std::vector<int32_t> DevuelveErroresRefAcreedorXML(std::string_view aRefAcreedor, bool esPresentador);
 
 bool compruebaIsoEspanol(std::string_view aISO);
 

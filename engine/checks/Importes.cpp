@@ -1,6 +1,7 @@
 #include "engine/checks/Importes.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/Cuentas.h"
@@ -75,4 +76,10 @@ bool CampoNumerico(std::string_view cadena, int64_t& Valor)
     if (LeeEntero(cadena, Valor)) return true;
     Valor = 0;
     return false;
+}
+
+void SumaAcotada(int64_t& total, int64_t cantidad)
+{
+    if (__builtin_add_overflow(total, cantidad, &total))
+        total = cantidad > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }

@@ -29,3 +29,7 @@ bool cadenaConCerosOBlancosPorLaIzquierda(std::string_view aCadena);
 
 // All digits and fits a 64-bit integer, returned in Valor (0 otherwise).
 bool CampoNumerico(std::string_view cadena, int64_t& Valor);
+
+// Totals add up without overflowing: absurd amounts stay at the largest (or
+// smallest) 64-bit value.
+void SumaAcotada(int64_t& total, int64_t cantidad);

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "shared/Codificacion.h"
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ template <typename Cache, typename Lector>
 const typename Cache::mapped_type& DameTabla(Cache& cache, std::string_view carpeta, std::string_view nombre,
                                              Lector lee)
 {
-    std::string& fichero = Contexto().referencias.ruta;
+    std::string& fichero = LlamadaEnCurso().Parte<tCacheReferencias>().ruta;
     fichero.assign(carpeta).append(nombre);
     auto it = cache.find(fichero);
     if (it == cache.end()) it = cache.emplace(fichero, lee(fichero)).first;
@@ -78,10 +78,10 @@ tTablaCodigos LeeTablaCodigos(const std::string& fichero)
 
 const tTablaPaises& DameTablaPaises(std::string_view carpeta, std::string_view nombre)
 {
-    return DameTabla(Contexto().referencias.paises, carpeta, nombre, LeeTablaPaises);
+    return DameTabla(LlamadaEnCurso().Parte<tCacheReferencias>().paises, carpeta, nombre, LeeTablaPaises);
 }
 
 const tTablaCodigos& DameTablaCodigos(std::string_view carpeta, std::string_view nombre)
 {
-    return DameTabla(Contexto().referencias.codigos, carpeta, nombre, LeeTablaCodigos);
+    return DameTabla(LlamadaEnCurso().Parte<tCacheReferencias>().codigos, carpeta, nombre, LeeTablaCodigos);
 }

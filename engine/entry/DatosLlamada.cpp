@@ -14,12 +14,6 @@ std::int32_t EnteroODefecto(const std::string& texto, std::int32_t defecto)
 
 } // namespace
 
-tNombresDerivados DevuelveNombresDerivados(const std::string& Fichero)
-{
-    return {Fichero + "(Dat).txt", Fichero + ".txt", Fichero + "(Ajuste).txt", Fichero + "(Filtrado).txt",
-            Fichero + "_Copia"};
-}
-
 tParametrosParticion DevuelveParametrosParticion(const std::string& tamanoPartix, const std::string& documentosPartix)
 {
     // A negative threshold would split every file, however small.

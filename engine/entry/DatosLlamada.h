@@ -1,20 +1,8 @@
-// What one call of the engine derives from its arguments: the names of the
-// files it writes beside the verified file, and the two split settings.
+// The two split settings of one call of the engine, as the caller passes them.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// Each name is the verified file's full name, extension included, plus a suffix.
-struct tNombresDerivados {
-    std::string FicheroDat;           // summary: Fichero + "(Dat).txt"
-    std::string FicheroLog;           // findings: Fichero + ".txt"
-    std::string FicheroErroresAjuste; // adjustment report: Fichero + "(Ajuste).txt"
-    std::string FicheroFiltrado;      // filter report: Fichero + "(Filtrado).txt"
-    std::string FicheroCopia;         // temporary output of the filter and the normalisation: Fichero + "_Copia"
-};
-
-tNombresDerivados DevuelveNombresDerivados(const std::string& Fichero);
 
 struct tParametrosParticion {
     // Megabytes above which an XML file is verified in parts; 0 verifies every file whole.

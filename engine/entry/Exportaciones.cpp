@@ -1,8 +1,9 @@
 // The engine's two exported functions: UTF-16 at the boundary, UTF-8 inside.
-#include "engine/entry/Zentoria_DLL.h"
+#include "shared/ExportacionesMotor.h"
 
 #include <string>
 
+#include "engine/entry/Zentoria_DLL.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -11,9 +12,9 @@ std::string Texto(const char16_t* s) { return s == nullptr ? std::string() : Utf
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) bool procesaFichero(
-    const char16_t* Fichero, const char16_t* NombreFichero, const char16_t* Norma, const char16_t* rutaPub,
-    const char16_t* DirSalidaPlano, const char16_t* tamanoPartix, const char16_t* documentosPartix)
+bool procesaFichero(const char16_t* Fichero, const char16_t* NombreFichero, const char16_t* Norma,
+                    const char16_t* rutaPub, const char16_t* DirSalidaPlano, const char16_t* tamanoPartix,
+                    const char16_t* documentosPartix)
 {
     try {
         return ProcesaFichero(Texto(Fichero), Texto(NombreFichero), Texto(Norma), Texto(rutaPub),
@@ -24,7 +25,7 @@ extern "C" __attribute__((visibility("default"))) bool procesaFichero(
     }
 }
 
-extern "C" __attribute__((visibility("default"))) const char16_t* dameVersion()
+const char16_t* dameVersion()
 {
     static const std::u16string version = Utf8AUtf16(ZENTORIA_VERSION);
     return version.c_str();

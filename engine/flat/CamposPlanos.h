@@ -38,9 +38,3 @@ inline std::string_view CampoRecortadoDerecha(std::string_view linea, std::size_
 {
     return RecortaDerecha(Campo(linea, desde, hasta));
 }
-
-// Counters add up without overflowing: a total beyond 64 bits stays at the top.
-inline void SumaAcotada(int64_t& contador, int64_t valor)
-{
-    if (__builtin_add_overflow(contador, valor, &contador)) contador = std::numeric_limits<int64_t>::max();
-}

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reports/Cedentes.h"
+#include "engine/flat/Cedentes.h"
 
 // What a reported finding makes of the verification's result.
 enum class tResultado { Codigo, Uno };

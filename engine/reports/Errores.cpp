@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/Catalogo.h"
 #include "shared/Codificacion.h"
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ tCatalogo LeeCatalogo(const std::string& fichero)
 
 const tCatalogo& DameCatalogo(const std::string& fichero)
 {
-    auto& cache = Contexto().catalogos.porFichero;
+    auto& cache = LlamadaEnCurso().Parte<tCacheCatalogos>().porFichero;
     auto it = cache.find(fichero);
     if (it == cache.end()) it = cache.emplace(fichero, LeeCatalogo(fichero)).first;
     return it->second;

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosTexto.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "shared/Codificacion.h"
@@ -48,13 +47,13 @@ std::vector<std::string> LineasDeFigura(int32_t tipoFigura, const std::string& c
     const std::string ocho(8, ' ');
     const std::string nueve(9, ' ');
     switch (tipoFigura) {
-    case kFiguraBeneficiario:
+    case kFiguraInformeBeneficiario:
         return {ocho + cabecera, ocho + lineaError, "         - NOMBRE DE BENEFICIARIO  : " + ident1,
                 "         - IDENTIFICADOR           : " + ident2};
-    case kFiguraDeudor:
+    case kFiguraInformeDeudor:
         return {ocho + cabecera, ocho + lineaError, "         - NUMERO DE DEUDOR  : " + std::to_string(numeroDocumento),
                 "         - NOMBRE DE DEUDOR  : " + ident1, "         - REF.MANDATO       : " + ident2};
-    case kFiguraResumenFichero:
+    case kFiguraInformeResumenFichero:
         return {"        RESUMEN DE FICHERO: ", nueve + cabecera, nueve + lineaError};
     default:
         return {};
@@ -132,7 +131,6 @@ bool escribeError(const std::string& ficherodat, const std::string& lineaError, 
                   const std::string& aviso, const std::string& ident1, const std::string& ident2,
                   int32_t numeroError, int32_t numeroDocumento, int32_t tipoFigura)
 {
-    Contexto().gRemesaErronea = true;
     const std::string cabecera = aviso + ": " + std::to_string(numeroError) + " LÍNEA : " + numLineaError;
     const auto lineas = LineasDeFigura(tipoFigura, cabecera, lineaError, ident1, ident2, numeroDocumento);
     if (lineas.empty()) return true;

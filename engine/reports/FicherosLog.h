@@ -14,9 +14,9 @@
 inline constexpr const char* kResumenPrimeraParte = "000001.xml(Dat).txt";
 
 // Figures of `escribeError`.
-inline constexpr int32_t kFiguraBeneficiario = 2;
-inline constexpr int32_t kFiguraDeudor = 4;
-inline constexpr int32_t kFiguraResumenFichero = 6;
+inline constexpr int32_t kFiguraInformeBeneficiario = 2;
+inline constexpr int32_t kFiguraInformeDeudor = 4;
+inline constexpr int32_t kFiguraInformeResumenFichero = 6;
 
 // Appends the text to the file as UTF-8, every character that Windows-1252
 // cannot represent written as "?"; creates the file when missing. False when
@@ -45,8 +45,8 @@ bool UnificaFicherosDat(std::vector<std::string>& aListaDat, const std::string& 
 void vuelcaInformacionDeDat(const std::string& ficheroDat, const std::vector<std::string>& listaLineasDat);
 
 // Appends to a report file the human-readable block of one finding for the
-// figure `tipoFigura` (kFigura...; another figure writes nothing) and marks
-// the remittance as erroneous. False when the file cannot be written.
+// figure `tipoFigura` (kFiguraInforme...; another figure writes nothing).
+// False when the file cannot be written.
 bool escribeError(const std::string& ficherodat, const std::string& lineaError, const std::string& numLineaError,
                   const std::string& aviso, const std::string& ident1, const std::string& ident2,
                   int32_t numeroError, int32_t numeroDocumento, int32_t tipoFigura);

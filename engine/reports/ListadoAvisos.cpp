@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosLog.h"
 
 std::size_t tListaAvisos::tHashFila::operator()(std::size_t indice) const
@@ -30,8 +29,7 @@ void GuardaErrorEnListadoAvisos(tListaAvisos& ListaDeAvisos, const std::string& 
                                 const std::string& Descripcion, const std::string& NumLineaError,
                                 const std::string& TipoOrd, const std::string& tipoError)
 {
-    if (ListaDeAvisos.Anade({tipoError, numError, NumLineaError, Descripcion, TipoOrd}))
-        Contexto().gRemesaErronea = true;
+    ListaDeAvisos.Anade({tipoError, numError, NumLineaError, Descripcion, TipoOrd});
 }
 
 std::string DevuelveLineaFicheroAvisos(const tFilaAviso& fila)

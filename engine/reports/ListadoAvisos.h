@@ -42,8 +42,7 @@ private:
 };
 
 // Records a finding: appends the row (tipoError, numError, NumLineaError,
-// Descripcion, TipoOrd) unless it is already listed, and marks the remittance
-// as erroneous when it does.
+// Descripcion, TipoOrd) unless it is already listed.
 void GuardaErrorEnListadoAvisos(tListaAvisos& ListaDeAvisos, const std::string& numError,
                                 const std::string& Descripcion, const std::string& NumLineaError,
                                 const std::string& TipoOrd, const std::string& tipoError);

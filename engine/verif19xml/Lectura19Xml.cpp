@@ -2,95 +2,13 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/checks/Cadenas.h"
+#include "engine/xmlcomun/LecturaPartes.h"
 
 using namespace pain00800102;
 
 namespace {
-
-// Party rule: the identification of a party element that has child elements.
-// The name is kept for the ultimate parties only; the debtor's and the
-// presenter's go to their own records.
-struct tOpcionesParte {
-    bool conNombre = false;
-    // The ultimate debtor as an organisation counts as identified by BIC when it has no Othr.
-    bool bicSinOtras = false;
-};
-
-// A party with several other identifications is identified by the last one.
-struct tOtraLeida {
-    int32_t items = 0;
-    std::string id, codigo, propietario, emisor;
-    bool conEsquema = false;
-};
-
-template <class tOtras>
-tOtraLeida LeeUltimaOtra(const tOtras& otras)
-{
-    tOtraLeida leida;
-    leida.items = otras.Count();
-    if (leida.items == 0) return leida;
-    const auto otra = otras.Get_Item(leida.items - 1);
-    leida.id = otra.Get_Id();
-    leida.conEsquema = otra.ExisteConHijos("SchmeNm");
-    if (leida.conEsquema) {
-        leida.codigo = otra.Get_SchmeNm().Get_Cd();
-        leida.propietario = otra.Get_SchmeNm().Get_Prtry();
-    }
-    leida.emisor = otra.Get_Issr();
-    return leida;
-}
-
-void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte)
-{
-    parte.esPersonaJuridica = true;
-    parte.bic = organizacion.Get_BICOrBEI();
-    parte.existeBic = !EsBlanco(parte.bic);
-    tOtraLeida otra = LeeUltimaOtra(organizacion.Get_Othr());
-    parte.itemsPersonaJuridica = otra.items;
-    parte.identificacionPersonaJuridica = std::move(otra.id);
-    parte.existeNombreEsquema = otra.conEsquema;
-    parte.codigoPersonaJuridica = std::move(otra.codigo);
-    parte.propietarioPersonaJuridica = std::move(otra.propietario);
-    parte.emisorPersonaJuridica = std::move(otra.emisor);
-}
-
-void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte)
-{
-    parte.esPersonaFisica = true;
-    parte.existeFechaNacimiento = persona.ExisteConHijos("DtAndPlcOfBirth");
-    if (parte.existeFechaNacimiento) {
-        const auto nacimiento = persona.Get_DtAndPlcOfBirth();
-        parte.fechaNacimiento = nacimiento.Get_BirthDt();
-        parte.provinciaNacimiento = nacimiento.Get_PrvcOfBirth();
-        parte.ciudadNacimiento = nacimiento.Get_CityOfBirth();
-        parte.paisNacimiento = nacimiento.Get_CtryOfBirth();
-    }
-    tOtraLeida otra = LeeUltimaOtra(persona.Get_Othr());
-    parte.itemsPersonaFisica = otra.items;
-    parte.identificacionPersonaFisica = std::move(otra.id);
-    parte.existeNombreEsquema = otra.conEsquema;
-    parte.CodigoPersonaFisica = std::move(otra.codigo);
-    parte.propietarioPersonaFisica = std::move(otra.propietario);
-    parte.emisorPersonaFisica = std::move(otra.emisor);
-}
-
-tInformacionOrdyBenef LeeParte(const IXMLPartyIdentification32& elemento, tOpcionesParte opciones)
-{
-    tInformacionOrdyBenef parte;
-    if (opciones.conNombre) parte.nombre = elemento.Get_Nm();
-    if (!elemento.Existe("Id")) return parte;
-    const auto id = elemento.Get_Id();
-    if (id.ExisteConHijos("OrgId")) {
-        LeeOrganizacion(id.Get_OrgId(), parte);
-        if (opciones.bicSinOtras && parte.itemsPersonaJuridica == 0) parte.existeBic = true;
-    } else if (id.ExisteConHijos("PrvtId")) {
-        LeePersona(id.Get_PrvtId(), parte);
-    }
-    return parte;
-}
 
 // The first Othr of a creditor identifier's private identification.
 struct tIdentificadorAcreedor {
@@ -237,19 +155,6 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
         d.email = contacto.Get_EmailAdr();
         d.infConceptoAmpliado = contacto.Get_Othr();
     }
-}
-
-// An agent's BIC counts when it is not blank, its other identification when
-// that has child elements; each is taken only when it counts.
-void LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4& agente, std::string& bic, bool& existeBic,
-                std::string& otra, bool& existeOtra)
-{
-    const auto entidad = agente.Get_FinInstnId();
-    const std::string leido = entidad.Get_BIC();
-    existeBic = !EsBlanco(leido);
-    if (existeBic) bic = leido;
-    existeOtra = entidad.ExisteConHijos("Othr");
-    if (existeOtra) otra = entidad.Get_Othr().Get_Id();
 }
 
 void LeeConcepto(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)

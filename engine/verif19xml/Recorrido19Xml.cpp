@@ -1,56 +1,23 @@
 #include "engine/verif19xml/Recorrido19Xml.h"
 
-#include <charconv>
 #include <exception>
-#include <initializer_list>
-#include <limits>
 #include <vector>
 
 #include "engine/checks/UtilesGlobales.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosLog.h"
-#include "engine/reports/HallazgosXsd.h"
-#include "engine/reports/ReglasXml.h"
 #include "engine/verif19xml/Datos19Xml.h"
 #include "engine/verif19xml/Lectura19Xml.h"
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 #include "engine/verif19xml/VerificacionAdeudo19Xml.h"
 #include "engine/verif19xml/VerificacionPresentador19Xml.h"
 #include "engine/xml/pain008/pain00800102.h"
+#include "engine/xmlcomun/HallazgosXsd.h"
+#include "engine/xmlcomun/ReglasXml.h"
+#include "engine/xmlcomun/TotalesXml.h"
 
 using namespace pain00800102;
 
 namespace {
-
-// A declared count as an integer; 0 when it is not one.
-int64_t EnteroOCero(std::string_view texto)
-{
-    int64_t valor = 0;
-    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return error == std::errc{} && fin == texto.data() + texto.size() ? valor : 0;
-}
-
-// Absurd amounts must not overflow the sums: they stay at the largest one.
-void Suma(int64_t& total, int64_t cantidad)
-{
-    if (__builtin_add_overflow(total, cantidad, &total))
-        total = cantidad > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-std::string LineaResumen(std::initializer_list<std::string_view> textos, int64_t documentos, int64_t centimos)
-{
-    std::string linea;
-    for (const std::string_view texto : textos) {
-        linea += texto;
-        linea += ';';
-    }
-    return linea + std::to_string(documentos) + ";" + std::to_string(centimos);
-}
-
-struct tTotales {
-    int64_t documentos = 0;
-    int64_t centimos = 0;
-};
 
 class tRecorrido19 {
 public:
@@ -102,7 +69,7 @@ private:
         lineasBloques_.push_back(LineaResumen({acreedor.Nombre_ordenante, acreedor.cuenta, acreedor.fechaCobro},
                                               bloque_.documentos, bloque_.centimos));
         fichero_.documentos += bloque_.documentos;
-        Suma(fichero_.centimos, bloque_.centimos);
+        SumaAcotada(fichero_.centimos, bloque_.centimos);
         CompruebaTotalesBloque(acreedor, indicadores, numero);
     }
 
@@ -119,7 +86,7 @@ private:
         // The payment type may sit in the block or in the transaction: it is checked for each transaction.
         compruebaValoresPaymentTypeInfo(datos, registro_);
         CompruebaValoresVerifAdeudo19xml(datos, registro_);
-        Suma(bloque_.centimos, devuelveImporteNumerico(deudor.importe));
+        SumaAcotada(bloque_.centimos, devuelveImporteNumerico(deudor.importe));
         ++bloque_.documentos;
     }
 
@@ -154,15 +121,15 @@ private:
 
 } // namespace
 
-int32_t CompruebaValoresXsd19(const std::string& aFicheroXml, const std::string& ficheroDat,
-                              tListaAvisos& ListaDeAvisos, const std::string& dirpub, bool omitirErroresDeTotales,
-                              int64_t& totalDocumentosPorFichero, int64_t& totalImportePorFichero,
-                              bool errorDeEstructura)
+int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
+                              bool errorDeEstructura, int64_t& totalDocumentosPorFichero,
+                              int64_t& totalImportePorFichero)
 {
+    const std::string& aFicheroXml = peticion.Fichero;
+    tListaAvisos& ListaDeAvisos = peticion.ListaDeAvisos;
     ListaDeAvisos.Vacia();
-    Contexto().gRemesaErronea = false;
     int32_t error = 0;
-    tRegistroHallazgos registro(ListaDeAvisos, dirpub, aFicheroXml, "19XML");
+    tRegistroHallazgos registro(ListaDeAvisos, peticion.rutaPub, aFicheroXml, "19XML");
     try {
         bool legible = true;
         const bool declaracionCorrecta = !errorDeEstructura && CompruebaDeclaracionXml(aFicheroXml, legible);
@@ -173,7 +140,7 @@ int32_t CompruebaValoresXsd19(const std::string& aFicheroXml, const std::string&
         std::string fallo;
         if (!LoadDocument(aFicheroXml, documento, fallo)) registro.RegistraError("4000", fallo, "0", "0");
 
-        tRecorrido19 recorrido(registro, omitirErroresDeTotales);
+        tRecorrido19 recorrido(registro, peticion.omitirErroresDeTotales);
         recorrido.Recorre(documento.Get_CstmrDrctDbtInitn());
         totalDocumentosPorFichero = recorrido.TotalesUltimoBloque().documentos;
         totalImportePorFichero = recorrido.TotalesUltimoBloque().centimos;
@@ -181,5 +148,6 @@ int32_t CompruebaValoresXsd19(const std::string& aFicheroXml, const std::string&
     } catch (const std::exception&) {
         error = 1;
     }
-    return Contexto().gRemesaErronea ? 1 : error;
+    // Any finding recorded, warnings included, fails the walk.
+    return ListaDeAvisos.Filas().empty() ? error : 1;
 }

@@ -6,16 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reports/ListadoAvisos.h"
+#include "engine/reports/Verificador.h"
 
-// Empties the findings list, walks aFicheroXml and writes the summary file
-// ficheroDat: a line for the file (presenter; its identification;
+// Empties the request's findings list, walks its file and writes the summary
+// file ficheroDat: a line for the file (presenter; its identification;
 // transactions; cents) and one per block (creditor; account; collection
 // date; transactions; cents). The totals codes 1082 to 1085 are left out for
-// a part of a split file (omitirErroresDeTotales). The two outputs receive
-// the last block's transactions and cents. errorDeEstructura counts the XML
-// declaration as bad without reading it. 0 when nothing was recorded, 1 otherwise.
-int32_t CompruebaValoresXsd19(const std::string& aFicheroXml, const std::string& ficheroDat,
-                              tListaAvisos& ListaDeAvisos, const std::string& dirpub, bool omitirErroresDeTotales,
-                              int64_t& totalDocumentosPorFichero, int64_t& totalImportePorFichero,
-                              bool errorDeEstructura);
+// a part of a split file. The two outputs receive the last block's
+// transactions and cents. errorDeEstructura counts the XML declaration as bad
+// without reading it. 0 when nothing was recorded, 1 otherwise.
+int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
+                              bool errorDeEstructura, int64_t& totalDocumentosPorFichero,
+                              int64_t& totalImportePorFichero);

@@ -6,6 +6,7 @@
 #include "engine/checks/Referencias.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "engine/xmlcomun/VerificacionPartes.h"
 #include "shared/Codificacion.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/reports/ReglasXml.h"
 #include "engine/verif19xml/Datos19Xml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 
 // The block's own checks; run once per block, before its transactions.
 void CompruebaValoresVerifAcreedor19xml(const tDatosBloque19& bloque, tRegistroHallazgos& registro);

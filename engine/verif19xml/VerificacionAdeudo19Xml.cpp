@@ -8,6 +8,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "engine/xmlcomun/VerificacionPartes.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -61,11 +62,9 @@ void RegistraDivisa(const tDatosReglaAdeudo& d, tRegistroHallazgos& registro)
     registro.Registra(1098, d.posicion(), {"DrctDbtTxInf", etiqueta, d.adeudo().importe});
 }
 
-bool IdentificadorAcreedorValido(std::string_view identificador, const std::string& dirpub)
+bool IdentificadorAcreedorValido(std::string_view identificador)
 {
-    std::vector<std::string> errores;
-    std::vector<std::string> codigos;
-    return CompruebaRefPresentadorAcreedorXML(identificador, false, dirpub, errores, codigos);
+    return DevuelveErroresRefAcreedorXML(identificador, false).empty();
 }
 
 // Checks of the mandate as it was before an amendment.
@@ -73,7 +72,7 @@ const tReglaAdeudo kReglasMandatoOriginal[] = {
     {1090, {"Othr", "<Id>"},
      [](const auto& d) {
          const std::string& identificador = d.mandato().IdentificadorAcreedorOriginal;
-         return !EsBlanco(identificador) && !IdentificadorAcreedorValido(identificador, d.dirpub);
+         return !EsBlanco(identificador) && !IdentificadorAcreedorValido(identificador);
      }},
     {1235, {"Id", "<IBAN>"},
      [](const auto& d) {

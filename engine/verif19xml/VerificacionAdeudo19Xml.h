@@ -1,8 +1,8 @@
 // Checks of one pain.008.001.02 direct-debit transaction (DrctDbtTxInf).
 #pragma once
 
-#include "engine/reports/ReglasXml.h"
 #include "engine/verif19xml/Datos19Xml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 
 // Every check of the transaction, in order; none stops the others. The
 // payment type information it is collected under is checked just before, by

@@ -1,38 +1,12 @@
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
 
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/UtilesGlobales.h"
+#include "engine/xmlcomun/VerificacionPartes.h"
 
 namespace {
-
-// The codes of one kind of identification (private person or organisation)
-// by its other identifications (Othr).
-struct tCodigosOtra {
-    int32_t varias; // more than one Othr
-    int32_t sinId;
-    int32_t sinEsquema; // a scheme name with neither code nor proprietary name
-    int32_t ambos;      // a scheme name with both
-    std::string_view etiquetaEsquema;
-};
-
-// The codes of one figure among the ultimate creditors and the debtors,
-// which share one rule set.
-struct tCodigosFigura {
-    int32_t nombre;          // 0: the name is checked elsewhere
-    bool nombreEnBlanco;     // a name of blanks counts as missing (else only an empty one)
-    bool lugarEnBlanco;      // the same for the city and country of birth
-    int32_t nacimientoYOtra; // both birth data and an identification
-    int32_t fechaNacimiento;
-    int32_t lugarNacimiento;
-    tCodigosOtra fisica;
-    int32_t juridicaBicYOtra;
-    tCodigosOtra juridica;
-};
 
 struct tFigura {
     int32_t figura;
@@ -62,33 +36,6 @@ const tFigura kFiguras[] = {
 // A block's ultimate creditor rules out one in its transactions.
 constexpr int32_t kUltimoAcreedorEnBloqueYAdeudo = 1065;
 
-bool Falta(std::string_view texto, bool enBlanco) { return enBlanco ? EsBlanco(texto) : texto.empty(); }
-
-// Records the findings of one party at its element.
-class tParte {
-public:
-    tParte(tRegistroHallazgos& registro, tPosicionXml posicion, std::string_view elemento)
-        : registro_(registro), posicion_(std::move(posicion)), elemento_(elemento)
-    {
-    }
-
-    void Registra(int32_t codigo, std::string_view etiqueta, std::string_view valor = {})
-    {
-        registro_.Registra(codigo, posicion_, {elemento_, etiqueta, valor});
-    }
-
-    // The presenter's identification follows the rules of a creditor identifier.
-    void CompruebaIdentificadorPresentador(std::string_view identificador)
-    {
-        CompruebaReferenciaAcreedor(identificador, true, elemento_, posicion_, registro_);
-    }
-
-private:
-    tRegistroHallazgos& registro_;
-    tPosicionXml posicion_;
-    std::string_view elemento_;
-};
-
 // The initiating party must be identified by one scheme identifier built as
 // a creditor identifier, never by birth data or a BIC.
 void CompruebaPresentador(const tInformacionOrdyBenef& p, tParte& parte)
@@ -112,48 +59,6 @@ void CompruebaPresentador(const tInformacionOrdyBenef& p, tParte& parte)
             if (!conCodigo && conPropietario && p.propietarioPersonaJuridica != "SEPA") parte.Registra(1064, "<Prtry>");
         }
     }
-}
-
-// The identification by Othr: one, with an Id, and a scheme name (when
-// given) with exactly one of code and proprietary name.
-void CompruebaOtra(int32_t items, std::string_view id, bool conEsquema, std::string_view codigo,
-                   std::string_view propietario, const tCodigosOtra& c, tParte& parte)
-{
-    if (items > 1) return parte.Registra(c.varias, "<Othr>");
-    if (EsBlanco(id)) parte.Registra(c.sinId, "<Id>");
-    if (!conEsquema) return;
-    if (codigo.empty() && propietario.empty()) parte.Registra(c.sinEsquema, c.etiquetaEsquema);
-    if (!codigo.empty() && !propietario.empty()) parte.Registra(c.ambos, c.etiquetaEsquema);
-}
-
-void CompruebaPersonaFisica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
-{
-    if (p.existeFechaNacimiento) {
-        if (!EsBlanco(p.identificacionPersonaFisica)) return parte.Registra(c.nacimientoYOtra, "<PrvtId>");
-        if (!EsFechayHoraValida(p.fechaNacimiento, {}, false)) parte.Registra(c.fechaNacimiento, "<BirthDt>");
-        if (Falta(p.ciudadNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, "<CityOfBirth>");
-        if (Falta(p.paisNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, "<CtryOfBirth>");
-        return;
-    }
-    CompruebaOtra(p.itemsPersonaFisica, p.identificacionPersonaFisica, p.existeNombreEsquema, p.CodigoPersonaFisica,
-                  p.propietarioPersonaFisica, c.fisica, parte);
-}
-
-void CompruebaPersonaJuridica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
-{
-    if (p.existeBic) {
-        if (!EsBlanco(p.identificacionPersonaJuridica)) parte.Registra(c.juridicaBicYOtra, "<OrgId>");
-        return;
-    }
-    CompruebaOtra(p.itemsPersonaJuridica, p.identificacionPersonaJuridica, p.existeNombreEsquema,
-                  p.codigoPersonaJuridica, p.propietarioPersonaJuridica, c.juridica, parte);
-}
-
-void CompruebaOtraParte(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
-{
-    if (c.nombre != 0 && Falta(p.nombre, c.nombreEnBlanco)) parte.Registra(c.nombre, "<Nm>");
-    if (p.esPersonaFisica) CompruebaPersonaFisica(p, c, parte);
-    else if (p.esPersonaJuridica) CompruebaPersonaJuridica(p, c, parte);
 }
 
 tPosicionXml PosicionDeFigura(int32_t figura, int64_t bloque, int64_t transaccion)
@@ -188,13 +93,4 @@ void CompruebaAdicionales19Sepa(int32_t aBLoque, const tInformacionOrdyBenef& in
         tParte parte(registro, posicion, figura.elemento);
         return CompruebaOtraParte(infAdicional, figura.codigos, parte);
     }
-}
-
-void CompruebaReferenciaAcreedor(std::string_view identificador, bool esPresentador, std::string_view contenedor,
-                                 const tPosicionXml& posicion, tRegistroHallazgos& registro)
-{
-    std::vector<std::string> mensajes;
-    std::vector<std::string> codigos;
-    if (!CompruebaRefPresentadorAcreedorXML(identificador, esPresentador, registro.dirpub(), mensajes, codigos))
-        registro.RegistraCodigos(codigos, mensajes, posicion, {contenedor, "<Id>", identificador});
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/reports/ReglasXml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 #include "shared/Tipos.h"
 
 // Figures: the party a record describes.
@@ -22,9 +22,3 @@ inline constexpr int32_t kFiguraUltimoDeudor = 5;         // DrctDbtTxInf/UltmtD
 void CompruebaAdicionales19Sepa(int32_t aBLoque, const tInformacionOrdyBenef& infAdicional,
                                 bool aExisteBloqueUltimoOrdenanteCabPago, int64_t NumeroAcreedor, int64_t Numeroadeudo,
                                 tRegistroHallazgos& registro);
-
-// Checks a creditor identifier (the presenter's, by its own rules, when
-// esPresentador) and records each failure at the <Id> inside `contenedor`,
-// with the check's own message.
-void CompruebaReferenciaAcreedor(std::string_view identificador, bool esPresentador, std::string_view contenedor,
-                                 const tPosicionXml& posicion, tRegistroHallazgos& registro);

@@ -2,7 +2,7 @@
 // initiating party. The header's totals are compared by the walk.
 #pragma once
 
-#include "engine/reports/ReglasXml.h"
 #include "engine/verif19xml/Datos19Xml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 
 void CompruebaValoresVerifPresentador19xml(const tDatosCabecera19& cabecera, tRegistroHallazgos& registro);

@@ -14,7 +14,7 @@
 #include <libxml/xmlIO.h>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/entry/ContextoEjecucion.h"
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ std::optional<tSelloFichero> SelloDeFichero(const std::string& fichero)
 
 void ConservaDocumento(const std::string& fichero, tDocumentoLibxml documento)
 {
-    tDocumentoConservado& conservado = Contexto().documentoConservado;
+    tDocumentoConservado& conservado = LlamadaEnCurso().Parte<tDocumentoConservado>();
     conservado = {};
     if (!documento) return;
     if (const std::optional<tSelloFichero> sello = SelloDeFichero(fichero)) {
@@ -196,8 +196,9 @@ void ConservaDocumento(const std::string& fichero, tDocumentoLibxml documento)
 
 tDocumentoLibxml TomaDocumentoConservado(const std::string& fichero)
 {
-    tDocumentoConservado conservado = std::move(Contexto().documentoConservado);
-    Contexto().documentoConservado = {};
+    tDocumentoConservado& guardado = LlamadaEnCurso().Parte<tDocumentoConservado>();
+    tDocumentoConservado conservado = std::move(guardado);
+    guardado = {};
     if (conservado.fichero != fichero || SelloDeFichero(fichero) != conservado.sello) return nullptr;
     return std::move(conservado.documento);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/checks/Identificadores.h"
 #include "engine/checks/NIF.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
@@ -116,54 +115,28 @@ TEST(DescomponeRefAcreedor, PartesYBaseDeLosDigitos)
     EXPECT_EQ(sufijo, "");
 }
 
-class RefAcreedorXml : public ConCarpetaTemporal {
-protected:
-    void SetUp() override
-    {
-        ConCarpetaTemporal::SetUp();
-        ReiniciaContexto();
-        EscribeFichero(Ruta("EncuestaZentoria.ini"), "[ERRORES]\r\n1010=NIF del acreedor erróneo;E\r\n"
-                                                     "1016=Dígitos de control erróneos;A\r\n");
-    }
-
-    std::vector<std::string> Codigos(const char* referencia, bool esPresentador = false)
-    {
-        std::vector<std::string> errores, codigos;
-        const bool correcta = CompruebaRefPresentadorAcreedorXML(referencia, esPresentador, Carpeta(), errores, codigos);
-        EXPECT_EQ(correcta, codigos.empty());
-        EXPECT_EQ(errores.size(), codigos.size());
-        return codigos;
-    }
-};
-
-TEST_F(RefAcreedorXml, CadaFalloIndependiente)
+std::vector<int32_t> Codigos(const char* referencia, bool esPresentador = false)
 {
-    using Lista = std::vector<std::string>;
-    EXPECT_EQ(Codigos("ES11ZZZB12345674"), Lista{});
-    EXPECT_EQ(Codigos("ES12ZZZB12345678"), (Lista{"1010", "1016"}));
-    EXPECT_EQ(Codigos("ES12ZZZB12345678", true), (Lista{"1009", "1015"}));
-    EXPECT_EQ(Codigos("  "), Lista{"1018"});
-    EXPECT_EQ(Codigos("", true), Lista{"1017"});
-    // A foreign SEPA country: no tax-identifier test, only the arithmetic.
-    EXPECT_EQ(Codigos("DE98ZZZ09999999999"), Lista{});
-    EXPECT_EQ(Codigos("DE97ZZZ09999999999"), Lista{"1016"});
-    EXPECT_EQ(Codigos("US97ZZZ09999999999"), Lista{"1006"});
-    EXPECT_EQ(Codigos("HR23ZZZ09999999999", true), Lista{"1005"});
-    EXPECT_EQ(Codigos("ES11Z-ZB12345674"), (Lista{"1203", "1014"}));
-    EXPECT_EQ(Codigos("ES11ABCB12345674"), Lista{"1014"});
-    // No check digits can be computed from a national identifier with a "-".
-    EXPECT_EQ(Codigos("DE98ZZZ0999-999999"), Lista{"1016"});
+    return DevuelveErroresRefAcreedorXML(referencia, esPresentador);
 }
 
-TEST_F(RefAcreedorXml, DescripcionesDelCatalogo)
+TEST(RefAcreedorXml, CadaFalloIndependiente)
 {
-    std::vector<std::string> errores, codigos;
-    EXPECT_FALSE(CompruebaRefPresentadorAcreedorXML("ES12ZZZB12345678", false, Carpeta(), errores, codigos));
-    EXPECT_EQ(errores, (std::vector<std::string>{"NIF del acreedor erróneo", "Dígitos de control erróneos"}));
-    errores.clear();
-    codigos.clear();
-    EXPECT_FALSE(CompruebaRefPresentadorAcreedorXML("", false, Carpeta(), errores, codigos));
-    EXPECT_EQ(errores, std::vector<std::string>{"SIN DESCRIPCION"});
+    using Lista = std::vector<int32_t>;
+    EXPECT_EQ(Codigos("ES11ZZZB12345674"), Lista{});
+    EXPECT_EQ(Codigos("ES12ZZZB12345678"), (Lista{1010, 1016}));
+    EXPECT_EQ(Codigos("ES12ZZZB12345678", true), (Lista{1009, 1015}));
+    EXPECT_EQ(Codigos("  "), Lista{1018});
+    EXPECT_EQ(Codigos("", true), Lista{1017});
+    // A foreign SEPA country: no tax-identifier test, only the arithmetic.
+    EXPECT_EQ(Codigos("DE98ZZZ09999999999"), Lista{});
+    EXPECT_EQ(Codigos("DE97ZZZ09999999999"), Lista{1016});
+    EXPECT_EQ(Codigos("US97ZZZ09999999999"), Lista{1006});
+    EXPECT_EQ(Codigos("HR23ZZZ09999999999", true), Lista{1005});
+    EXPECT_EQ(Codigos("ES11Z-ZB12345674"), (Lista{1203, 1014}));
+    EXPECT_EQ(Codigos("ES11ABCB12345674"), Lista{1014});
+    // No check digits can be computed from a national identifier with a "-".
+    EXPECT_EQ(Codigos("DE98ZZZ0999-999999"), Lista{1016});
 }
 
 TEST(compruebaIso, TablaDe2008A2010ConAland)

@@ -4,7 +4,7 @@
 
 #include "engine/checks/Codigos.h"
 #include "engine/checks/Cuentas.h"
-#include "engine/entry/ContextoEjecucion.h"
+#include "shared/Llamada.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

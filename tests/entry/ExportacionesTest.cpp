@@ -12,15 +12,12 @@
 #include <string>
 
 #include "shared/Codificacion.h"
+#include "shared/ExportacionesMotor.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
 
 const std::string kMotor = kCarpetaBin + "libzentoria_engine.so";
-
-using tProcesaFichero = bool (*)(const char16_t*, const char16_t*, const char16_t*, const char16_t*,
-                                 const char16_t*, const char16_t*, const char16_t*);
-using tDameVersion = const char16_t* (*)();
 
 // Names of the symbols the library defines in its dynamic symbol table.
 std::set<std::string> SimbolosExportados(const std::string& biblioteca)

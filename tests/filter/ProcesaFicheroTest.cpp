@@ -1,11 +1,10 @@
-#include <ctime>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/entry/DatosLlamada.h"
 #include "engine/entry/Zentoria_DLL.h"
+#include "shared/NombresInformes.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
@@ -67,19 +66,6 @@ TEST_F(ProcesaFicheroTest, UnFicheroQueNoExisteDaFalsoSinEscribirNada)
 {
     for (const std::string norma : {"E19S", "U19", "DESC"}) EXPECT_FALSE(Procesa("no-existe.xml", norma)) << norma;
     EXPECT_TRUE(std::filesystem::is_empty(carpeta_));
-}
-
-TEST_F(ProcesaFicheroTest, LaFechaDeProcesoEsLaDeHoy)
-{
-    Contexto().fechaProceso.clear();
-    EscribeFichero(Ruta("remesa.txt"), "0119143001\r\n");
-    Procesa("remesa.txt", "E19S");
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    char hoy[16];
-    std::strftime(hoy, sizeof hoy, "%d/%m/%Y", &local);
-    EXPECT_EQ(Contexto().fechaProceso, hoy);
 }
 
 TEST(NombresDerivados, AnadenUnSufijoAlNombreCompleto)

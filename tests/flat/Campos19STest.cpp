@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
+#include "shared/Llamada.h"
 #include "tests/flat/Verificacion19S.h"
 
 namespace {
@@ -261,7 +261,7 @@ class FechaDeProceso : public ConVerificador19S, public ::testing::WithParamInte
 // The collection date (Friday 5 January 2024) against the processing date.
 TEST_P(FechaDeProceso, UnCobroLejanoSeAvisa)
 {
-    Contexto().fechaProceso = GetParam().fechaProceso;
+    fechaProceso_ = GetParam().fechaProceso;
     tPresentacion19 p = Fixture();
     Verifica(p);
     EXPECT_THAT(Hallazgos(), UnorderedElementsAreArray(GetParam().hallazgos));

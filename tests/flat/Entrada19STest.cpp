@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,22 @@ TEST_F(Entrada19STest, UnIbanErroneoHaceFallarLaRemesa)
     Pon(p.Linea(p.UltimaLinea()), 427, "2");
     EXPECT_FALSE(Procesa(p.Texto()));
     EXPECT_NE(LeeFichero(Ruta("remesa.c19.txt")), "");
+}
+
+// The entry point hands the verifier today's date: a collection 40 days
+// ahead is too far.
+TEST_F(Entrada19STest, LaFechaDeProcesoEsLaDeHoy)
+{
+    const std::time_t dentroDe40Dias = std::time(nullptr) + 40 * 24 * 60 * 60;
+    std::tm local{};
+    localtime_r(&dentroDe40Dias, &local);
+    char cobro[16];
+    std::strftime(cobro, sizeof cobro, "%Y%m%d", &local);
+    tPresentacion19 p;
+    p.Acreedor(0, cobro).Adeudo(1250);
+    Procesa(p.Texto());
+    const auto hallazgos = LeeHallazgos(Ruta("remesa.c19.txt"));
+    EXPECT_TRUE(std::ranges::any_of(hallazgos, [](const tHallazgo& h) { return h.codigo == 537; }));
 }
 
 } // namespace

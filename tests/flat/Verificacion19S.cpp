@@ -1,7 +1,7 @@
 #include "tests/flat/Verificacion19S.h"
 
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/flat/verif19S.h"
+#include "engine/flat/verif19s/verif19S.h"
+#include "shared/Llamada.h"
 
 void ConVerificador19S::SetUp()
 {
@@ -14,8 +14,18 @@ void ConVerificador19S::SetUp()
 int32_t ConVerificador19S::Verifica(const std::string& contenido)
 {
     EscribeFichero(Remesa(), contenido);
-    return VerificarNormaE19S(Remesa(), Encuesta(), Carpeta(), Carpeta(), Carpeta(), Carpeta(), "remesa.c19", false,
-                              Carpeta());
+    return VerificaFichero(Remesa(), "remesa.c19");
+}
+
+int32_t ConVerificador19S::VerificaFichero(const std::string& fichero, const std::string& nombre)
+{
+    tListaAvisos avisos;
+    return VerificarNormaE19S({.Fichero = fichero,
+                               .NombreFichero = nombre,
+                               .rutaPub = Carpeta(),
+                               .fechaProceso = fechaProceso_,
+                               .ListaDeAvisos = avisos})
+        .codigo;
 }
 
 std::vector<std::string> ConVerificador19S::LineasResumen() const

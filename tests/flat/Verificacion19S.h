@@ -20,6 +20,11 @@ protected:
     // Writes the file and verifies it; the result of the verifier.
     int32_t Verifica(const std::string& contenido);
     int32_t Verifica(tPresentacion19& presentacion) { return Verifica(presentacion.Texto()); }
+    // Verifies a file already in place under that name; the verifier's result.
+    int32_t VerificaFichero(const std::string& fichero, const std::string& nombre);
+
+    // The processing date handed to the verifier; empty leaves the date comparison out.
+    std::string fechaProceso_;
 
     std::vector<tHallazgo> Hallazgos() const { return LeeHallazgos(InformeDetallado()); }
     // The summary lines without their CR LF.

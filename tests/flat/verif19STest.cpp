@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/checks/Fechas.h"
-#include "engine/flat/verif19S.h"
+#include "engine/flat/verif19s/verif19S.h"
 #include "tests/flat/Verificacion19S.h"
 
 namespace {
@@ -175,9 +175,7 @@ TEST_F(Verif19S, InformesByteAByte)
 
 TEST_F(Verif19S, UnFicheroQueNoSeAbreNoDejaInformes)
 {
-    EXPECT_EQ(VerificarNormaE19S(Ruta("no-existe"), Encuesta(), Carpeta(), Carpeta(), Carpeta(), Carpeta(), "x",
-                                 false, Carpeta()),
-              30);
+    EXPECT_EQ(VerificaFichero(Ruta("no-existe"), "x"), 30);
     EXPECT_FALSE(std::filesystem::exists(Ruta("no-existe.txt")));
     EXPECT_FALSE(std::filesystem::exists(Ruta("no-existe(Dat).txt")));
 }
@@ -187,9 +185,7 @@ TEST_F(Verif19S, UnFicheroQueNoSeAbreNoDejaInformes)
 TEST_F(Verif19S, UnaLecturaFallidaTerminaComoFicheroIncompleto)
 {
     std::filesystem::create_directory(Ruta("carpeta"));
-    EXPECT_EQ(VerificarNormaE19S(Ruta("carpeta"), Encuesta(), Carpeta(), Carpeta(), Carpeta(), Carpeta(), "carpeta",
-                                 false, Carpeta()),
-              66);
+    EXPECT_EQ(VerificaFichero(Ruta("carpeta"), "carpeta"), 66);
     EXPECT_TRUE(std::filesystem::exists(Ruta("carpeta(Dat).txt")));
 }
 

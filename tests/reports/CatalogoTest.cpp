@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/Errores.h"
+#include "shared/Llamada.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/ListadoAvisos.h"
+#include "shared/Llamada.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
@@ -117,18 +117,18 @@ struct CasoFigura {
 TEST_F(FicherosLogTest, BloqueDeErrorPorFiguraEnWindows1252)
 {
     const CasoFigura casos[] = {
-        {kFiguraBeneficiario, "        AVISO: 1120 L\xCDNEA : 57\r\n"
+        {kFiguraInformeBeneficiario, "        AVISO: 1120 L\xCDNEA : 57\r\n"
                               "        IBAN NO V\xC1LIDO\r\n"
                               "         - NOMBRE DE BENEFICIARIO  : JUAN P\xC9REZ\r\n"
                               "         - IDENTIFICADOR           : REF-1\r\n"
                               "\r\n"},
-        {kFiguraDeudor, "        AVISO: 1120 L\xCDNEA : 57\r\n"
+        {kFiguraInformeDeudor, "        AVISO: 1120 L\xCDNEA : 57\r\n"
                         "        IBAN NO V\xC1LIDO\r\n"
                         "         - NUMERO DE DEUDOR  : 3\r\n"
                         "         - NOMBRE DE DEUDOR  : JUAN P\xC9REZ\r\n"
                         "         - REF.MANDATO       : REF-1\r\n"
                         "\r\n"},
-        {kFiguraResumenFichero, "        RESUMEN DE FICHERO: \r\n"
+        {kFiguraInformeResumenFichero, "        RESUMEN DE FICHERO: \r\n"
                                 "         AVISO: 1120 L\xCDNEA : 57\r\n"
                                 "         IBAN NO V\xC1LIDO\r\n"
                                 "\r\n"},
@@ -141,7 +141,6 @@ TEST_F(FicherosLogTest, BloqueDeErrorPorFiguraEnWindows1252)
         EscribeFichero(fichero, "previo\r\n");
         ASSERT_TRUE(escribeError(fichero, "IBAN NO VÁLIDO", "57", "AVISO", "JUAN PÉREZ", "REF-1", 1120, 3, caso.figura));
         EXPECT_EQ(LeeFichero(fichero), std::string("previo\r\n") + caso.bloque);
-        EXPECT_TRUE(Contexto().gRemesaErronea);
     }
 }
 

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/ListadoAvisos.h"
 
 namespace {
 
 TEST(ListadoAvisos, GuardaFilasEnOrdenSinRepetirLasIguales)
 {
-    ReiniciaContexto();
     tListaAvisos lista;
     GuardaErrorEnListadoAvisos(lista, "1210", "Falta", "12", "0", "ERROR");
-    EXPECT_TRUE(Contexto().gRemesaErronea);
     GuardaErrorEnListadoAvisos(lista, "1210", "Falta", "12", "0", "ERROR");
     GuardaErrorEnListadoAvisos(lista, "1210", "Falta", "14", "0", "ERROR");
     GuardaErrorEnListadoAvisos(lista, "1210", "Falta", "12", "1", "ERROR");
@@ -20,14 +17,10 @@ TEST(ListadoAvisos, GuardaFilasEnOrdenSinRepetirLasIguales)
     EXPECT_EQ(lista[2][4], "1");
 }
 
-TEST(ListadoAvisos, ElDuplicadoNoMarcaLaRemesa)
+TEST(ListadoAvisos, VaciarPermiteVolverAGuardarLaMismaFila)
 {
-    ReiniciaContexto();
     tListaAvisos lista;
     GuardaErrorEnListadoAvisos(lista, "1", "a", "0", "0", "AVISO");
-    Contexto().gRemesaErronea = false;
-    GuardaErrorEnListadoAvisos(lista, "1", "a", "0", "0", "AVISO");
-    EXPECT_FALSE(Contexto().gRemesaErronea);
     lista.Vacia();
     GuardaErrorEnListadoAvisos(lista, "1", "a", "0", "0", "AVISO");
     EXPECT_EQ(lista.ContadorErroneos(), 1u);

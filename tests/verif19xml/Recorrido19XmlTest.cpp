@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/verif19xml/Recorrido19Xml.h"
+#include "shared/Llamada.h"
 #include "tests/verif19xml/CasosReglas19.h"
 
 namespace {
@@ -112,8 +112,9 @@ TEST_F(Recorrido19Xml, UnFicheroQueNoSeCargaDa4000YLaFaltaDeCabecera)
     tListaAvisos avisos;
     int64_t documentos = -1;
     int64_t centimos = -1;
-    EXPECT_EQ(
-        CompruebaValoresXsd19(fichero, fichero + "(Dat).txt", avisos, dirpub_, false, documentos, centimos, false), 1);
+    EXPECT_EQ(CompruebaValoresXsd19({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos},
+                                    fichero + "(Dat).txt", false, documentos, centimos),
+              1);
     ASSERT_EQ(avisos.ContadorErroneos(), 2u) << ComoTexto(avisos.Filas());
     EXPECT_EQ(avisos[0][0], "ERROR");
     EXPECT_EQ(avisos[0][1], "4000");
@@ -139,8 +140,9 @@ TEST_F(Recorrido19Xml, LosHallazgosDeOtraVerificacionNoSeArrastran)
     avisos.Anade({"ERROR", "1210", "3", "de antes", "0"});
     int64_t documentos = 0;
     int64_t centimos = 0;
-    EXPECT_EQ(
-        CompruebaValoresXsd19(fichero, fichero + "(Dat).txt", avisos, dirpub_, false, documentos, centimos, false), 0);
+    EXPECT_EQ(CompruebaValoresXsd19({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos},
+                                    fichero + "(Dat).txt", false, documentos, centimos),
+              0);
     EXPECT_EQ(avisos.ContadorErroneos(), 0u);
 }
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <regex>
 
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "shared/Llamada.h"
 
 std::vector<std::string> tVerificacion19::Codigos() const
 {
@@ -44,8 +44,13 @@ tVerificacion19 ConVerificador19::VerificaFichero(const std::string& fichero, bo
     tVerificacion19 verificacion;
     verificacion.texto = LeeFichero(fichero);
     tListaAvisos ListaDeAvisos;
-    verificacion.resultado = Verifica19SepaXML(fichero, fichero + "(Dat).txt", fichero + ".txt", ListaDeAvisos, dirpub_,
-                                               omitirErroresDeTotales, verificacion.documentos, verificacion.centimos);
+    const tResultadoVerificacion resultado = Verifica19SepaXML({.Fichero = fichero,
+                                                                .rutaPub = dirpub_,
+                                                                .ListaDeAvisos = ListaDeAvisos,
+                                                                .omitirErroresDeTotales = omitirErroresDeTotales});
+    verificacion.resultado = resultado.correcta;
+    verificacion.documentos = resultado.documentos;
+    verificacion.centimos = resultado.importe;
     verificacion.avisos = ListaDeAvisos.Filas();
     if (std::filesystem::exists(fichero + "(Dat).txt")) verificacion.resumen = LeeFichero(fichero + "(Dat).txt");
     return verificacion;

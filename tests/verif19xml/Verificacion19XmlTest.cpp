@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/reports/HallazgosXsd.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
 #include "engine/xml/pain008/pain00800102.h"
+#include "engine/xmlcomun/HallazgosXsd.h"
+#include "shared/Llamada.h"
 #include "tests/verif19xml/Verifica19.h"
 #include "tests/xml/Cambia.h"
 
@@ -170,18 +170,17 @@ const tEntradaMala kEntradasMalas[] = {
 INSTANTIATE_TEST_SUITE_P(Entradas, EntradaMala19Xml, ::testing::ValuesIn(kEntradasMalas),
                          [](const auto& p) { return std::string(p.param.nombre); });
 
-TEST_F(Verificacion19Xml, UnFicheroQueNoEsDocumentoNoTocaLosTotalesDelLlamador)
+TEST_F(Verificacion19Xml, UnFicheroQueNoEsDocumentoNoDaTotales)
 {
     const std::string fichero = Ruta("remesa.xml");
     EscribeFichero(fichero, kDeclaracion + "\r\n<Document>");
     ReiniciaContexto();
     tListaAvisos avisos;
-    int64_t documentos = -1;
-    int64_t centimos = -1;
-    EXPECT_FALSE(Verifica19SepaXML(fichero, fichero + "(Dat).txt", fichero + ".txt", avisos, dirpub_, false, documentos,
-                                   centimos));
-    EXPECT_EQ(documentos, -1);
-    EXPECT_EQ(centimos, -1);
+    const tResultadoVerificacion resultado =
+        Verifica19SepaXML({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos});
+    EXPECT_FALSE(resultado.correcta);
+    EXPECT_EQ(resultado.documentos, 0);
+    EXPECT_EQ(resultado.importe, 0);
 }
 
 TEST_F(Verificacion19Xml, ElCatalogoDecideSiUnCodigoSeInformaYComo)

@@ -1,10 +1,10 @@
-#include "engine/reports/IndiceLineas.h"
+#include "engine/xmlcomun/IndiceLineas.h"
 
 #include <algorithm>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosTexto.h"
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void tIndiceLineas::IndexaEtiquetas()
 
 tIndiceLineas* DameIndiceLineas(const std::string& fichero)
 {
-    auto& cache = Contexto().indicesLineas;
+    auto& cache = LlamadaEnCurso().Parte<tCacheIndiceLineas>();
     if (!cache.leido || cache.fichero != fichero) {
         cache = tCacheIndiceLineas{};
         cache.fichero = fichero;

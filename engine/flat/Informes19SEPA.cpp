@@ -1,4 +1,4 @@
-#include "engine/reports/Informes19SEPA.h"
+#include "engine/flat/Informes19SEPA.h"
 
 #include <algorithm>
 #include <array>

@@ -56,11 +56,6 @@ public:
     // The code with its catalogue text at line "0" (a finding about the file
     // as a whole), when the catalogue reports it.
     bool RegistraEnLineaCero(int32_t codigo, const std::string& marca);
-    // Codes that come with their own messages (the creditor identifier
-    // check), each at the same position of `mensajes`; each recorded when
-    // the catalogue reports it.
-    void RegistraCodigos(const std::vector<std::string>& codigos, const std::vector<std::string>& mensajes,
-                         const tPosicionXml& posicion, const tLugarXml& lugar);
     // A finding the catalogue does not grade ("4000", "3000"): always an error.
     void RegistraError(const std::string& codigo, const std::string& mensaje, const std::string& linea,
                        const std::string& marca);

@@ -1,13 +1,13 @@
-#include "engine/reports/LineaError.h"
+#include "engine/xmlcomun/LineaError.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/entry/ContextoEjecucion.h"
 #include "engine/reports/FicherosTexto.h"
-#include "engine/reports/IndiceLineas.h"
+#include "engine/xmlcomun/IndiceLineas.h"
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ uint32_t CompruebaCadenaEnZonaBusqueda(const tIndiceLineas& indice, const tBusqu
 std::string BuscaLineaError(const tIndiceLineas& indice, const tBusquedaLinea& busqueda, const std::string& claveZona)
 {
     const tRangoLineas zona = DevuelveZona(indice, busqueda);
-    auto [inicioZona, nuevo] = Contexto().indicesLineas.iniciosZona.try_emplace(claveZona, 0);
+    auto [inicioZona, nuevo] = LlamadaEnCurso().Parte<tCacheIndiceLineas>().iniciosZona.try_emplace(claveZona, 0);
     if (nuevo) inicioZona->second = DevuelveInicioZona(indice, busqueda, zona);
     if (inicioZona->second != 0)
         return std::to_string(CompruebaCadenaEnZonaBusqueda(indice, busqueda, zona, inicioZona->second));
@@ -194,7 +194,7 @@ std::string DevuelveLineaError(const std::string& EtiquetaZona, const std::strin
     const std::string claveZona = ClaveZona(busqueda);
     // A rule that fails in every transaction asks the same block-level
     // question again and again: each is answered once per verification.
-    auto& halladas = Contexto().indicesLineas.lineasHalladas;
+    auto& halladas = LlamadaEnCurso().Parte<tCacheIndiceLineas>().lineasHalladas;
     std::string clave = claveZona + ClaveObjetivo(busqueda);
     if (const auto it = halladas.find(clave); it != halladas.end()) return it->second;
     std::string linea = BuscaLineaError(*indice, busqueda, claveZona);

@@ -11,9 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/reports/IndiceLineas.h"
-#include "engine/reports/LineaError.h"
+#include "engine/xmlcomun/IndiceLineas.h"
+#include "engine/xmlcomun/LineaError.h"
+#include "shared/Llamada.h"
 
 namespace {
 

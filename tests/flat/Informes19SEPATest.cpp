@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/checks/Fechas.h"
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/reports/Cedentes.h"
-#include "engine/reports/Informes19SEPA.h"
+#include "engine/flat/Cedentes.h"
+#include "engine/flat/Informes19SEPA.h"
+#include "shared/Llamada.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

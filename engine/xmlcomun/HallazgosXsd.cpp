@@ -1,11 +1,11 @@
-#include "engine/reports/HallazgosXsd.h"
+#include "engine/xmlcomun/HallazgosXsd.h"
 
 #include <fstream>
 #include <iterator>
 
 #include "engine/checks/Cadenas.h"
 #include "engine/reports/FicherosTexto.h"
-#include "engine/reports/LineaError.h"
+#include "engine/xmlcomun/LineaError.h"
 
 namespace {
 

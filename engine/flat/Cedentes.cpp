@@ -1,4 +1,4 @@
-#include "engine/reports/Cedentes.h"
+#include "engine/flat/Cedentes.h"
 
 #include <limits>
 

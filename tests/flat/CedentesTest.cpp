@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/reports/Cedentes.h"
+#include "engine/flat/Cedentes.h"
 
 namespace {
 

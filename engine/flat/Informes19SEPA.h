@@ -10,11 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reports/Cedentes.h"
-
-// The report files beside the verified file, spelled the same on every side.
-inline constexpr const char* kSufijoInformeDetallado = ".txt";
-inline constexpr const char* kSufijoResumen = "(Dat).txt";
+#include "engine/flat/Cedentes.h"
 
 namespace Informes19SEPA {
 

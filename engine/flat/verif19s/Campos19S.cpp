@@ -1,4 +1,4 @@
-#include "engine/flat/Campos19S.h"
+#include "engine/flat/verif19s/Campos19S.h"
 
 #include "engine/checks/Referencias.h"
 #include "engine/checks/UtilesGlobales.h"

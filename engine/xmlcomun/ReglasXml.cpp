@@ -1,9 +1,9 @@
-#include "engine/reports/ReglasXml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 
 #include <utility>
 
 #include "engine/reports/Errores.h"
-#include "engine/reports/LineaError.h"
+#include "engine/xmlcomun/LineaError.h"
 
 namespace {
 
@@ -57,17 +57,6 @@ bool tRegistroHallazgos::RegistraEnLineaCero(int32_t codigo, const std::string& 
     if (!CompruebaErrorEnEncuesta(dirpub_, numero, severidad)) return false;
     GuardaErrorEnListadoAvisos(ListaDeAvisos_, numero, Errores::devuelveError(dirpub_, codigo), "0", marca, severidad);
     return true;
-}
-
-void tRegistroHallazgos::RegistraCodigos(const std::vector<std::string>& codigos,
-                                         const std::vector<std::string>& mensajes, const tPosicionXml& posicion,
-                                         const tLugarXml& lugar)
-{
-    for (std::size_t i = 0; i < codigos.size(); ++i) {
-        std::string severidad;
-        if (CompruebaErrorEnEncuesta(dirpub_, codigos[i], severidad))
-            Anade(codigos[i], severidad, i < mensajes.size() ? mensajes[i] : std::string(), posicion, lugar);
-    }
 }
 
 void tRegistroHallazgos::RegistraError(const std::string& codigo, const std::string& mensaje, const std::string& linea,

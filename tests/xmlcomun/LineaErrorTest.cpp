@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/reports/LineaError.h"
+#include "engine/xmlcomun/LineaError.h"
+#include "shared/Llamada.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/reports/ReglasXml.h"
+#include "engine/xmlcomun/ReglasXml.h"
 #include "shared/Codificacion.h"
+#include "shared/Llamada.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
@@ -22,8 +22,7 @@ std::string_view Valor(const tDatos& d) { return d.valor; }
 
 void Procedimiento(const tDatos&, tRegistroHallazgos& registro)
 {
-    registro.RegistraCodigos({"5", "4", "6"}, {"mensaje cinco", "mensaje cuatro", "mensaje seis"}, PosicionBloque(0),
-                             {"PmtInf", "<PmtInfId>"});
+    for (const int32_t codigo : {5, 4, 6}) registro.Registra(codigo, PosicionBloque(0), {"PmtInf", "<PmtInfId>"});
 }
 
 // 1, then otherwise 2, then otherwise 3; 4 on its own; then the procedure.
@@ -73,9 +72,9 @@ TEST_F(ReglasXml, CadaHallazgoLlevaSuGravedadTextoLineaYBloque)
 {
     ASSERT_EQ(Codigos({.a = true, .b = true}), (std::vector<std::string>{"1", "5", "6"}));
     EXPECT_EQ(filas_[0], (tFilaAviso{"ERROR", "1", "6", "Uno", "0"}));
-    // Codes with their own messages: each graded by the catalogue, code 4 silenced.
-    EXPECT_EQ(filas_[1], (tFilaAviso{"ERROR", "5", "9", "mensaje cinco", "1"}));
-    EXPECT_EQ(filas_[2], (tFilaAviso{"AVISO", "6", "9", "mensaje seis", "1"}));
+    // A procedure's codes: each graded and worded by the catalogue, code 4 silenced.
+    EXPECT_EQ(filas_[1], (tFilaAviso{"ERROR", "5", "9", "Cinco", "1"}));
+    EXPECT_EQ(filas_[2], (tFilaAviso{"AVISO", "6", "9", "Seis", "1"}));
 }
 
 TEST(NumeroCaracteres, CuentaCaracteresNoBytes)

@@ -65,7 +65,7 @@ private:
 
 // The index of the file being verified and the answers already given on it,
 // which cannot change while the file does not: both live for one verification
-// (the run context is reset per call).
+// (each call has its own, shared/Llamada.h).
 struct tCacheIndiceLineas {
     std::string fichero;
     bool leido = false;

@@ -1,17 +1,18 @@
-#include "engine/flat/verif19S.h"
+#include "engine/flat/verif19s/verif19S.h"
 
 #include "engine/checks/UtilesGlobales.h"
-#include "engine/entry/ContextoEjecucion.h"
-#include "engine/flat/Campos19S.h"
 #include "engine/flat/CamposPlanos.h"
-#include "engine/flat/Estado19S.h"
+#include "engine/flat/Cedentes.h"
 #include "engine/flat/HallazgosPlanos.h"
+#include "engine/flat/Informes19SEPA.h"
 #include "engine/flat/LectorLineas.h"
 #include "engine/flat/OrdenRegistros.h"
-#include "engine/flat/Registros19S.h"
-#include "engine/reports/Cedentes.h"
-#include "engine/reports/Informes19SEPA.h"
+#include "engine/flat/verif19s/Campos19S.h"
+#include "engine/flat/verif19s/Estado19S.h"
+#include "engine/flat/verif19s/Registros19S.h"
+#include "engine/reports/Catalogo.h"
 #include "shared/Codificacion.h"
+#include "shared/NombresInformes.h"
 
 namespace verif19S {
 
@@ -73,12 +74,12 @@ constexpr int32_t kInformesNoEscritos = -1;
 // One run over one file.
 class tVerificador {
 public:
-    tVerificador(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& NuevoNombre,
-                 bool convertido, const std::string& dirpub)
-        : fichero_(Fichero), nuevoNombre_(NuevoNombre), convertido_(convertido), anotador_(FicheroEncuesta)
+    explicit tVerificador(const tPeticionVerificacion& peticion)
+        : nombres_(DevuelveNombresDerivados(peticion.Fichero)), fichero_(peticion.Fichero),
+          nuevoNombre_(peticion.NombreFichero), anotador_(peticion.rutaPub + kCatalogo19S)
     {
-        estado_.dirpub = dirpub;
-        estado_.fechaProceso = Contexto().fechaProceso;
+        estado_.dirpub = peticion.rutaPub;
+        estado_.fechaProceso = peticion.fechaProceso;
     }
 
     int32_t Ejecuta();
@@ -102,9 +103,9 @@ private:
     bool EscribeInformeDetallado();
     bool EscribeResumen();
 
+    tNombresDerivados nombres_;
     std::string fichero_;
     std::string nuevoNombre_;
-    bool convertido_;
     tAnotador anotador_;
     tEstado19S estado_;
     tListaCedentes Listaord_;
@@ -333,14 +334,15 @@ void tVerificador::CierraSinTotal()
 
 bool tVerificador::EscribeInformeDetallado()
 {
-    return Informes19SEPA::InformeDetalladoCSV(fichero_ + kSufijoInformeDetallado, Listaord_,
+    return Informes19SEPA::InformeDetalladoCSV(nombres_.FicheroLog, Listaord_,
                                                anotador_.FicheroEncuesta());
 }
 
 bool tVerificador::EscribeResumen()
 {
-    return Informes19SEPA::DatosFicheroBase(fichero_ + kSufijoResumen, nuevoNombre_, Listaord_, estado_.norma,
-                                            anotador_.codigo, nuevoNombre_, convertido_);
+    // The engine verifies files as given: the adjustment of old flat files is the desktop's.
+    return Informes19SEPA::DatosFicheroBase(nombres_.FicheroDat, nuevoNombre_, Listaord_, estado_.norma,
+                                            anotador_.codigo, nuevoNombre_, false);
 }
 
 } // namespace
@@ -383,13 +385,8 @@ std::string devuelveNorma(std::string_view linea)
 
 } // namespace verif19S
 
-// The reports lie beside Fichero, so the four folders the caller hands over
-// are not needed here.
-int32_t VerificarNormaE19S(const std::string& Fichero, const std::string& FicheroEncuesta,
-                           const std::string& /*DirHost*/, const std::string& /*DirErr*/,
-                           const std::string& /*DirInfOk*/, const std::string& /*DirInfNok*/,
-                           const std::string& NuevoNombre, bool convertido,
-                           const std::string& dirpub)
+tResultadoVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion)
 {
-    return verif19S::tVerificador(Fichero, FicheroEncuesta, NuevoNombre, convertido, dirpub).Ejecuta();
+    const int32_t codigo = verif19S::tVerificador(peticion).Ejecuta();
+    return {.correcta = codigo == 0, .codigo = codigo};
 }

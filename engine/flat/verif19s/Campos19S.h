@@ -2,9 +2,9 @@
 // its record's rules in order and records what fails through the anotador.
 #pragma once
 
-#include "engine/flat/Estado19S.h"
 #include "engine/flat/HallazgosPlanos.h"
-#include "engine/flat/Registros19S.h"
+#include "engine/flat/verif19s/Estado19S.h"
+#include "engine/flat/verif19s/Registros19S.h"
 
 namespace verif19S {
 

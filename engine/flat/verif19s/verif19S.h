@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reports/Verificador.h"
+
 namespace verif19S {
 
 enum class tRegistroSEPA {
@@ -37,11 +39,8 @@ std::string devuelveNorma(std::string_view linea);
 
 } // namespace verif19S
 
-// Verifies the file and appends its reports beside it: the findings to
-// Fichero + ".txt", the summary to Fichero + "(Dat).txt". The run-wide
-// processing date Contexto().fechaProceso (dd/mm/yyyy) steers the collection
-// date comparison; empty switches it off. Returns 0 when the remittance
-// passed, else the result the last reported finding gave.
-int32_t VerificarNormaE19S(const std::string& Fichero, const std::string& FicheroEncuesta, const std::string& DirHost,
-                           const std::string& DirErr, const std::string& DirInfOk, const std::string& DirInfNok,
-                           const std::string& NuevoNombre, bool convertido, const std::string& dirpub);
+// Verifies the file and appends its reports beside it: the detailed
+// findings to its findings file, the summary to its summary file. The
+// processing date steers the collection date comparison. The result's code
+// is 0 when the remittance passed, else the code the last reported finding gave.
+tResultadoVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion);

@@ -1,0 +1,48 @@
+#include "engine/xmlcomun/VerificacionXml.h"
+
+#include <exception>
+
+#include "engine/checks/Cadenas.h"
+#include "engine/xml/XmlValidatorUnit.h"
+#include "engine/xmlcomun/HallazgosXsd.h"
+#include "shared/NombresInformes.h"
+
+bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
+                           std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
+                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub)
+{
+    ErrorEstructura = false;
+    bool legible = false;
+    // A bad declaration is reported by the walk; such a file is not validated.
+    if (!CompruebaDeclaracionXml(afichero, legible)) return false;
+    try {
+        TXmlValidator validador;
+        const bool valido = validador.ValidateXml(afichero, dirpub + std::string(esquema), ListaErroresXSD);
+        const std::string resultado = validador.GetValidationResult();
+        if (!valido && RecortaBlancos(resultado).empty()) ErrorEstructura = true;
+        else alistaErrores.push_back(resultado);
+        return valido;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+tResultadoVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje)
+{
+    const tNombresDerivados nombres = DevuelveNombresDerivados(peticion.Fichero);
+    std::vector<std::string> listaErrores;
+    std::vector<std::string> ListaErroresXSD;
+    bool DesEstructurado = false;
+    bool resultadoValidacion = true;
+    tResultadoVerificacion resultado;
+    const bool resultadoXSD = VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores, DesEstructurado,
+                                                    ListaErroresXSD, peticion.rutaPub);
+    // Every file that is a document gets its value checks, valid or not.
+    if (resultadoXSD || !DesEstructurado)
+        resultadoValidacion = mensaje.recorrido(peticion, nombres.FicheroDat, DesEstructurado, resultado.documentos,
+                                                resultado.importe) == 0;
+    escribeResumenVerificacion(ListaErroresXSD, peticion.Fichero, peticion.ListaDeAvisos);
+    EscribeErroresXsd(peticion.ListaDeAvisos, nombres.FicheroLog);
+    resultado.correcta = resultadoXSD && resultadoValidacion;
+    return resultado;
+}
