@@ -21,8 +21,8 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
   -DCMAKE_CXX_COMPILER=clang++ -DZENTORIA_FUZZ=ON -DZENTORIA_TESTS=OFF >/dev/null
-# Everything, not only the targets: the whole engine and desktop build with clang too.
-cmake --build "$build" --parallel "$(nproc)"
+# The command-line verifier too: the engine and the verification core build with clang.
+cmake --build "$build" --parallel "$(nproc)" --target "${objetivos[@]}" generasemillas zentoria-verify
 
 # Seeds: small generated files and the bundled samples; dictionaries: the
 # tags of both schemas, and the record codes of the flat norms.

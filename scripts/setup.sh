@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev ccache
-  libxml2-dev libxml2-utils
+  libxml2-dev libxml2-utils nlohmann-json3-dev
+  qt6-base-dev qt6-svg-dev qt6-webengine-dev fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )

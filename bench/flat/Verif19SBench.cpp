@@ -6,26 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/flat/RemesasPlanas.h"
 #include "engine/flat/verif19s/verif19S.h"
 #include "shared/Llamada.h"
 #include "tests/flat/Presentacion19S.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
-
-constexpr int kAdeudos = 100000;
-
-std::string Presentacion()
-{
-    tPresentacion19 p;
-    const char* fechas[] = {"20240105", "20240108", "20240109", "20240110"};
-    for (int i = 0; i < kAdeudos; ++i) {
-        if (i % 10000 == 0) p.Acreedor(i / 40000, fechas[(i / 10000) % 4]);
-        p.Adeudo(100 + i % 5000);
-        if (i % 10 == 0) p.UltimoAcreedor().TextoLibre().Modificacion().Contacto();
-    }
-    return p.Texto();
-}
 
 void VerificarNormaE19S_100000Adeudos(benchmark::State& state)
 {
@@ -36,7 +23,7 @@ void VerificarNormaE19S_100000Adeudos(benchmark::State& state)
     PreparaCarpetaPub(dir);
     EscribeEncuesta(dir + "EncuestaZentoria19S.ini");
     const std::string remesa = dir + "remesa.c19";
-    const std::string contenido = Presentacion();
+    const std::string contenido = Adeudos19(100000);
     EscribeFichero(remesa, contenido);
 
     for (auto _ : state) {
@@ -46,7 +33,7 @@ void VerificarNormaE19S_100000Adeudos(benchmark::State& state)
         ReiniciaContexto();
         state.ResumeTiming();
         tListaAvisos avisos;
-        const tResultadoVerificacion resultado =
+        const tRespuestaVerificacion resultado =
             VerificarNormaE19S({.Fichero = remesa, .NombreFichero = "remesa.c19", .rutaPub = dir, .ListaDeAvisos = avisos});
         if (!resultado.correcta) state.SkipWithError("the generated presentation did not pass");
     }

@@ -156,26 +156,27 @@ tCarpetaTrabajo::~tCarpetaTrabajo()
     gCarpetasVivas.erase(raiz);
 }
 
-fs::path BuscaInforme(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo, std::string_view sufijo)
+void ReuneInformes(const fs::path& temp, const fs::path& salida, const std::string& nombreTrabajo)
 {
-    const std::string nombre = nombreTrabajo + std::string(sufijo);
-    for (const fs::path& dentro : {carpeta.temp, carpeta.salida}) {
+    for (std::string_view sufijo : kSufijosInformes) {
+        const std::string nombre = nombreTrabajo + std::string(sufijo);
         std::error_code ec;
-        if (fs::is_regular_file(dentro / nombre, ec)) return dentro / nombre;
+        if (!fs::exists(temp / nombre, ec) && fs::is_regular_file(salida / nombre, ec))
+            fs::rename(salida / nombre, temp / nombre, ec);
     }
-    return {};
 }
 
-bool GuardaInformes(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo,
-                    const fs::path& carpetaInformes, const std::string& nombreOriginal)
+bool GuardaInformes(const fs::path& temp, const std::string& nombreTrabajo, const fs::path& carpetaInformes,
+                    const std::string& nombreOriginal, std::span<const std::string_view> sufijos)
 {
     bool todoCopiado = true;
-    for (std::string_view sufijo : kSufijosInformes) {
+    for (std::string_view sufijo : sufijos) {
         const fs::path destino = carpetaInformes / (nombreOriginal + std::string(sufijo));
         std::error_code ec;
         fs::remove(destino, ec);
-        const fs::path informe = BuscaInforme(carpeta, nombreTrabajo, sufijo);
-        if (!informe.empty() && CopiaFichero(informe.string(), destino.string()) != 0) todoCopiado = false;
+        const fs::path informe = temp / (nombreTrabajo + std::string(sufijo));
+        if (fs::is_regular_file(informe, ec) && CopiaFichero(informe.string(), destino.string()) != 0)
+            todoCopiado = false;
     }
     return todoCopiado;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,14 +47,16 @@ struct tCarpetaTrabajo {
     std::filesystem::path salida; // output folder handed to the engine
 };
 
-// Path of the report with the given suffix for the working copy named
-// nombreTrabajo: beside the copy when it is there, else in the output folder;
-// empty when the engine wrote neither.
-std::filesystem::path BuscaInforme(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo,
-                                   std::string_view sufijo);
+// Moves the reports the engine left in the output folder salida (the flat
+// norms' findings and summary) beside the working copy in temp, where the
+// report writer and GuardaInformes look for them.
+void ReuneInformes(const std::filesystem::path& temp, const std::filesystem::path& salida,
+                   const std::string& nombreTrabajo);
 
-// Removes from carpetaInformes the reports a previous run left under
-// nombreOriginal, then copies there every report of the working copy under
-// nombreOriginal followed by the report's suffix. False when a copy failed.
-bool GuardaInformes(const tCarpetaTrabajo& carpeta, const std::string& nombreTrabajo,
-                    const std::filesystem::path& carpetaInformes, const std::string& nombreOriginal);
+// Removes from carpetaInformes the reports with the given suffixes that a
+// previous run left under nombreOriginal, then copies there those beside the
+// working copy in temp under nombreOriginal followed by the suffix. False
+// when a copy failed.
+bool GuardaInformes(const std::filesystem::path& temp, const std::string& nombreTrabajo,
+                    const std::filesystem::path& carpetaInformes, const std::string& nombreOriginal,
+                    std::span<const std::string_view> sufijos = kSufijosInformes);

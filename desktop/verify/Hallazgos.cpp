@@ -1,10 +1,9 @@
 #include "desktop/verify/Hallazgos.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <fstream>
 
+#include "desktop/verify/TextoPlano.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -18,13 +17,6 @@ std::string_view SiguienteCampo(std::string_view& texto)
     const std::string_view campo = texto.substr(0, fin);
     texto = fin == std::string_view::npos ? std::string_view() : texto.substr(fin + 1);
     return campo;
-}
-
-std::string_view SinBlancos(std::string_view texto)
-{
-    const std::size_t inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
 // Record and column numbers are written with "." as thousands separator; a
@@ -47,12 +39,7 @@ tHallazgo LeeSeveridadYCodigo(std::string_view& linea)
     return hallazgo;
 }
 
-uint64_t NumeroDeFila(const std::string& fila)
-{
-    uint64_t valor = 0;
-    const auto [fin, error] = std::from_chars(fila.data(), fila.data() + fila.size(), valor);
-    return error == std::errc() && fin == fila.data() + fila.size() ? valor : 0;
-}
+uint64_t NumeroDeFila(const std::string& fila) { return LeeNumero(fila).value_or(0); }
 
 } // namespace
 
@@ -62,6 +49,7 @@ tHallazgo DevuelveHallazgoXml(std::string_view linea)
     hallazgo.fila = NumeroSinSeparadores(SiguienteCampo(linea));
     const std::size_t marcaBloque = linea.rfind(';');
     hallazgo.descripcion = SinBlancos(linea.substr(0, marcaBloque));
+    if (marcaBloque != std::string_view::npos) hallazgo.bloque = SinBlancos(linea.substr(marcaBloque + 1));
     return hallazgo;
 }
 
@@ -84,12 +72,10 @@ tHallazgo DevuelveHallazgoPlano(std::string_view linea)
 tFicheroHallazgos LeeFicheroHallazgos(const std::string& ruta, bool esXml)
 {
     tFicheroHallazgos resultado;
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) return resultado;
+    std::optional<std::vector<std::string>> lineas = LeeLineas(ruta);
+    if (!lineas) return resultado;
     resultado.existe = true;
-    std::string linea;
-    while (std::getline(entrada, linea)) {
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    for (std::string& linea : *lineas) {
         if (linea.empty()) continue;
         if (!EsUtf8Valido(linea)) linea = Cp1252AUtf8(linea);
         resultado.hallazgos.push_back(esXml ? DevuelveHallazgoXml(linea) : DevuelveHallazgoPlano(linea));

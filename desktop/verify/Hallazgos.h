@@ -12,6 +12,7 @@ struct tHallazgo {
     std::string fila;        // XML: line in the file; flat: record number; digits only
     std::string columna;     // flat norms only: column of the record; empty for XML
     std::string descripcion; // UTF-8, without the padding of the flat layout
+    std::string bloque{};    // XML only: "0" group header, payment block number, or "XSD"
 };
 
 struct tFicheroHallazgos {

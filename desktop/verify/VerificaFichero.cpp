@@ -4,6 +4,9 @@
 
 #include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/IdentificaNorma.h"
+#include "desktop/verify/InformeHtml.h"
+#include "desktop/verify/TextoPlano.h"
+#include "shared/Codificacion.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +18,15 @@ bool EsFicheroDeDatos(const std::string& ruta)
 {
     std::error_code ec;
     return fs::status(ruta, ec).type() == fs::file_type::regular;
+}
+
+// The summary file's lines, read as the 8-bit text it is; none when missing.
+std::vector<std::string> LeeResumen(const fs::path& ruta)
+{
+    std::vector<std::string> lineas;
+    for (const std::string& linea : LeeLineas(ruta).value_or(std::vector<std::string>()))
+        if (!linea.empty()) lineas.push_back(Cp1252AUtf8(linea));
+    return lineas;
 }
 
 } // namespace
@@ -43,36 +55,50 @@ tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos)
     return tipoHallazgos == 1 ? tVeredicto::CorrectaConAvisos : tVeredicto::Erronea;
 }
 
+tResultadoVerificacion VerificaCopia(const fs::path& ficheroTrabajo, const fs::path& salida,
+                                    const tNormaIdentificada& identificada, const tAjustesVerificacion& ajustes,
+                                    const tLlamadaMotor& motor)
+{
+    tResultadoVerificacion resultado;
+    resultado.norma = identificada.norma;
+    resultado.modalidad = identificada.modalidad;
+    resultado.primeraLinea = identificada.primeraLinea;
+    const std::string nombreTrabajo = ficheroTrabajo.filename().string();
+    const bool correcta = motor({ficheroTrabajo.string(), nombreTrabajo, identificada.norma, ajustes.carpetaPub,
+                                 ConBarraFinal(salida.string()), ajustes.tamanoPartix, ajustes.documentosPartix});
+
+    ReuneInformes(ficheroTrabajo.parent_path(), salida, nombreTrabajo);
+    int32_t tipoHallazgos = 0;
+    GeneraInformeHtml(ficheroTrabajo.string(), identificada.norma, tipoHallazgos);
+    resultado.veredicto = DevuelveVeredicto(correcta, tipoHallazgos);
+    const bool esXml = identificada.norma.starts_with('U');
+    resultado.hallazgos = LeeFicheroHallazgos(ficheroTrabajo.string() + std::string(kSufijoHallazgos), esXml).hallazgos;
+    OrdenaHallazgos(resultado.hallazgos);
+    resultado.resumen = LeeResumen(ficheroTrabajo.string() + std::string(kSufijoResumen));
+    return resultado;
+}
+
 tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
                                        const tLlamadaMotor& motor)
 {
-    tResultadoVerificacion resultado;
     const std::string nombreOriginal = fs::path(ruta).filename().string();
     const std::string nombreTrabajo = DevuelveNombreTrabajo(nombreOriginal);
     const tCarpetaTrabajo carpeta;
     const fs::path ficheroTrabajo = carpeta.temp / nombreTrabajo;
-    if (!EsFicheroDeDatos(ruta) || CopiaFichero(ruta, ficheroTrabajo.string()) != 0) return resultado;
+    if (!EsFicheroDeDatos(ruta) || CopiaFichero(ruta, ficheroTrabajo.string()) != 0) return {};
 
     const tNormaIdentificada identificada = IdentificaNorma(ficheroTrabajo.string());
-    resultado.norma = identificada.norma;
-    resultado.modalidad = identificada.modalidad;
-    resultado.primeraLinea = identificada.primeraLinea;
     if (identificada.norma == "DESC") {
+        tResultadoVerificacion resultado;
         resultado.veredicto = tVeredicto::NormaDesconocida;
+        resultado.norma = identificada.norma;
+        resultado.primeraLinea = identificada.primeraLinea;
         return resultado;
     }
 
-    const bool correcta = motor({ficheroTrabajo.string(), nombreTrabajo, identificada.norma, ajustes.carpetaPub,
-                                 ConBarraFinal(carpeta.salida.string()), ajustes.tamanoPartix, ajustes.documentosPartix});
-
-    const bool esXml = identificada.norma.starts_with('U');
-    tFicheroHallazgos hallazgos = LeeFicheroHallazgos(BuscaInforme(carpeta, nombreTrabajo, kSufijoHallazgos).string(), esXml);
-    const bool existeResumen = !BuscaInforme(carpeta, nombreTrabajo, kSufijoResumen).empty();
-    resultado.veredicto = DevuelveVeredicto(correcta, DevuelveTipoHallazgos(hallazgos, existeResumen));
-    resultado.hallazgos = std::move(hallazgos.hallazgos);
-    OrdenaHallazgos(resultado.hallazgos);
-
+    tResultadoVerificacion resultado = VerificaCopia(ficheroTrabajo, carpeta.salida, identificada, ajustes, motor);
     if (!ajustes.carpetaInformes.empty())
-        resultado.informesGuardados = GuardaInformes(carpeta, nombreTrabajo, ajustes.carpetaInformes, nombreOriginal);
+        resultado.informesGuardados =
+            GuardaInformes(carpeta.temp, nombreTrabajo, ajustes.carpetaInformes, nombreOriginal);
     return resultado;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/verify/Hallazgos.h"
+#include "desktop/verify/IdentificaNorma.h"
 
 // The seven arguments of the engine's procesaFichero, as UTF-8 text.
 struct tArgumentosMotor {
@@ -47,14 +48,23 @@ struct tResultadoVerificacion {
     std::string modalidad;
     std::string primeraLinea; // 8-bit, for the unknown-norm message
     std::vector<tHallazgo> hallazgos; // sorted as the window lists them
+    std::vector<std::string> resumen; // the summary file's lines, UTF-8
     bool informesGuardados = true;    // false when a report could not be kept
 };
 
-// Verifies the file at ruta without touching it. The working folder is
-// removed before returning; the reports are kept in carpetaInformes when
-// one is given. Throws std::system_error only when no working folder can be made.
+// Verifies the file at ruta without touching it, and writes the HTML report
+// beside the engine's. The working folder is removed before returning; the
+// reports are kept in carpetaInformes when one is given. Throws std::system_error only when no working folder can be made.
 tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
                                        const tLlamadaMotor& motor);
+
+// The engine run on a working copy of a recognised norm, the HTML report
+// written beside it, and the reports read back. salida is the output folder
+// handed to the engine; it must not lie inside the copy's folder, whose
+// sub-folders the engine takes for the parts of a split file.
+tResultadoVerificacion VerificaCopia(const std::filesystem::path& ficheroTrabajo, const std::filesystem::path& salida,
+                                    const tNormaIdentificada& identificada, const tAjustesVerificacion& ajustes,
+                                    const tLlamadaMotor& motor);
 
 // Verdict given the engine's result and the findings kind of the reports.
 tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos);

@@ -1,16 +1,23 @@
 // zentoria-verify: verifies payment files headless, the way the verification
 // window does, and prints each file's verdict and findings.
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "desktop/verify/CatalogoNorma.h"
 #include "desktop/verify/CopiaDeTrabajo.h"
+#include "desktop/verify/InformeJson.h"
 #include "desktop/verify/Motor.h"
 #include "desktop/verify/TextosVerificacion.h"
 #include "desktop/verify/VerificaFichero.h"
@@ -34,12 +41,21 @@ Opciones:
                             esquemas); por defecto "PUB/" junto al programa
   --out CARPETA             guarda en CARPETA los informes del motor con el
                             nombre del fichero indicado: NOMBRE.txt,
-                            NOMBRE(Dat).txt, NOMBRE(Filtrado).txt y
-                            NOMBRE(Ajuste).txt (sustituye los anteriores del
-                            mismo nombre); sin esta opción no queda nada
+                            NOMBRE(Dat).txt, NOMBRE(Filtrado).txt,
+                            NOMBRE(Ajuste).txt y el informe de verificación
+                            NOMBRE.html (sustituye los anteriores del mismo
+                            nombre); sin esta opción no queda nada
+  --format text|json        text (por defecto): los bloques descritos abajo;
+                            json: una lista JSON con un objeto por fichero
   --tamano-partix N         tamaño en MB por encima del cual un fichero XML se
                             verifica por partes; 0 (por defecto) no lo parte
   --documentos-partix N     transacciones como máximo en cada parte (1000)
+  -j N, --jobs N            verifica hasta N ficheros a la vez; por defecto,
+                            tantos como núcleos tenga la máquina. La salida
+                            sigue el orden en que se indican los ficheros
+  --catalogo NORMA          muestra los mensajes de la norma (E19S, E34S, U19
+                            o U34) con su gravedad, agrupados por registro o
+                            parte del mensaje, y termina
   --help                    muestra esta ayuda
   --version                 muestra la versión del motor
 
@@ -55,6 +71,13 @@ El veredicto es "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS",
 seguido del inicio de su primera línea (sin línea "Norma:"), o "No se puede
 leer el fichero".
 
+Con --format json, cada objeto tiene "file" (el fichero indicado), "norm"
+(la norma, o null si no se reconoce), "verdict" (el veredicto), "status"
+("correct", "warnings", "errors", "unknown" o "unreadable"), "findings"
+(cada incidencia con "severity" "error" o "warning", "code", "line" y
+"block" en XML o "record" y "column" en plano, y "description") y "summary"
+(las líneas del fichero de resumen).
+
 Estado de salida, el peor de todos los ficheros:
   0 correcta, 1 correcta con avisos, 2 errónea,
   3 norma desconocida o fichero ilegible; también carpeta de ajustes
@@ -65,6 +88,9 @@ Estado de salida, el peor de todos los ficheros:
 struct tOpciones {
     tAjustesVerificacion ajustes;
     std::vector<std::string> ficheros;
+    bool json = false;
+    std::string catalogo; // the norm whose messages are listed instead of verifying
+    unsigned trabajos = std::max(1u, std::thread::hardware_concurrency());
     bool ayuda = false;
     bool version = false;
 };
@@ -92,6 +118,18 @@ std::string ExigeEntero(std::string_view opcion, const std::string& valor, unsig
     return valor;
 }
 
+bool DevuelveFormatoJson(const std::string& valor)
+{
+    if (valor != "text" && valor != "json") throw tErrorDeUso{"--format espera text o json: " + valor};
+    return valor == "json";
+}
+
+std::string DevuelveNormaCatalogo(const std::string& valor)
+{
+    if (!EsNormaConocida(valor)) throw tErrorDeUso{"--catalogo espera E19S, E34S, U19 o U34: " + valor};
+    return valor;
+}
+
 tOpciones LeeOpciones(int argc, char** argv)
 {
     tOpciones opciones;
@@ -99,13 +137,15 @@ tOpciones LeeOpciones(int argc, char** argv)
     bool soloFicheros = false;
     for (int i = 1; i < argc; ++i) {
         std::string argumento = argv[i];
-        if (soloFicheros || !argumento.starts_with("--")) {
+        if (soloFicheros || !(argumento.starts_with("--") || argumento.starts_with("-j"))) {
             opciones.ficheros.push_back(argumento);
             continue;
         }
         if (argumento == "--") { soloFicheros = true; continue; }
         if (argumento == "--help") { opciones.ayuda = true; continue; }
         if (argumento == "--version") { opciones.version = true; continue; }
+        // "-j N" and "-jN" are the short form of "--jobs N".
+        if (argumento.starts_with("-j")) argumento = argumento.size() == 2 ? "--jobs" : "--jobs=" + argumento.substr(2);
 
         // "--opcion VALOR" or "--opcion=VALOR".
         std::optional<std::string> valor;
@@ -116,7 +156,8 @@ tOpciones LeeOpciones(int argc, char** argv)
             valor = argv[++i];
         }
         const bool conocida = argumento == "--pub" || argumento == "--out" || argumento == "--tamano-partix" ||
-                              argumento == "--documentos-partix";
+                              argumento == "--documentos-partix" || argumento == "--jobs" ||
+                              argumento == "--format" || argumento == "--catalogo";
         if (!conocida) throw tErrorDeUso{"opción desconocida: " + argumento};
         if (!valor) throw tErrorDeUso{argumento + " necesita un valor"};
 
@@ -124,10 +165,16 @@ tOpciones LeeOpciones(int argc, char** argv)
             opciones.ajustes.carpetaPub = ConBarraFinal(*valor);
         else if (argumento == "--out")
             opciones.ajustes.carpetaInformes = *valor;
+        else if (argumento == "--format")
+            opciones.json = DevuelveFormatoJson(*valor);
+        else if (argumento == "--catalogo")
+            opciones.catalogo = DevuelveNormaCatalogo(*valor);
         else if (argumento == "--tamano-partix")
             opciones.ajustes.tamanoPartix = ExigeEntero(argumento, *valor, 0);
-        else
+        else if (argumento == "--documentos-partix")
             opciones.ajustes.documentosPartix = ExigeEntero(argumento, *valor, 1);
+        else
+            opciones.trabajos = static_cast<unsigned>(std::stoul(ExigeEntero(argumento, *valor, 1)));
     }
     return opciones;
 }
@@ -203,17 +250,99 @@ void ImprimeResultado(const std::string& fichero, const tResultadoVerificacion& 
                   << std::endl;
 }
 
+void ImprimeJson(const std::string& fichero, const tResultadoVerificacion& resultado, bool primero)
+{
+    std::cout << (primero ? "[\n" : ",\n") << DevuelveJsonResultado(fichero, resultado);
+    std::cout.flush();
+    if (!resultado.informesGuardados)
+        std::cerr << TextoParaTerminal("zentoria-verify: no se pudieron guardar todos los informes de " + fichero)
+                  << std::endl;
+}
+
+// The catalogue comes from the settings folder, which a deployment edits.
+void ImprimeCatalogo(const tOpciones& opciones)
+{
+    const std::string texto =
+        DevuelveTextoCatalogo(opciones.catalogo, LeeCatalogoNorma(opciones.ajustes.carpetaPub, opciones.catalogo));
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const std::size_t fin = texto.find('\n', inicio);
+        std::cout << TextoParaTerminal(std::string_view(texto).substr(inicio, fin - inicio)) << '\n';
+        inicio = fin == std::string::npos ? texto.size() : fin + 1;
+    }
+}
+
+// The files verified by up to `trabajos` threads at once; each result is
+// handed out in the order the files were given, as soon as it and every
+// earlier one are done.
+class tVerificacionesEnParalelo {
+public:
+    explicit tVerificacionesEnParalelo(const tOpciones& opciones) : opciones_(opciones), resultados_(opciones.ficheros.size())
+    {
+        const std::size_t hilos = std::min<std::size_t>(opciones.trabajos, opciones.ficheros.size());
+        for (std::size_t i = 0; i < hilos; ++i) hilos_.emplace_back([this] { Trabaja(); });
+    }
+
+    ~tVerificacionesEnParalelo()
+    {
+        // A verification under way finishes; none is started after an early stop.
+        siguiente_ = opciones_.ficheros.size();
+        for (std::thread& hilo : hilos_) hilo.join();
+    }
+
+    // The result of file i; rethrows what its verification threw.
+    tResultadoVerificacion Resultado(std::size_t i)
+    {
+        std::unique_lock bloqueo(cerrojo_);
+        hecho_.wait(bloqueo, [&] { return resultados_[i].has_value(); });
+        if (resultados_[i]->fallo) std::rethrow_exception(resultados_[i]->fallo);
+        return std::move(resultados_[i]->resultado);
+    }
+
+private:
+    struct tTerminado {
+        tResultadoVerificacion resultado;
+        std::exception_ptr fallo;
+    };
+
+    void Trabaja()
+    {
+        for (std::size_t i = siguiente_++; i < opciones_.ficheros.size(); i = siguiente_++) {
+            tTerminado terminado;
+            try {
+                terminado.resultado = VerificaFichero(opciones_.ficheros[i], opciones_.ajustes, LlamaProcesaFichero);
+            } catch (...) {
+                terminado.fallo = std::current_exception();
+            }
+            const std::lock_guard bloqueo(cerrojo_);
+            resultados_[i] = std::move(terminado);
+            hecho_.notify_all();
+        }
+    }
+
+    const tOpciones& opciones_;
+    std::atomic<std::size_t> siguiente_ = 0;
+    std::mutex cerrojo_;
+    std::condition_variable hecho_;
+    std::vector<std::optional<tTerminado>> resultados_;
+    std::vector<std::thread> hilos_;
+};
+
 int Verifica(const tOpciones& opciones)
 {
+    tVerificacionesEnParalelo verificaciones(opciones);
     int peor = 0;
-    bool primero = true;
-    for (const std::string& fichero : opciones.ficheros) {
-        if (!primero) std::cout << '\n';
-        primero = false;
-        const tResultadoVerificacion resultado = VerificaFichero(fichero, opciones.ajustes, LlamaProcesaFichero);
-        ImprimeResultado(fichero, resultado);
+    for (std::size_t i = 0; i < opciones.ficheros.size(); ++i) {
+        const tResultadoVerificacion resultado = verificaciones.Resultado(i);
+        if (opciones.json) {
+            ImprimeJson(opciones.ficheros[i], resultado, i == 0);
+        } else {
+            if (i > 0) std::cout << '\n';
+            ImprimeResultado(opciones.ficheros[i], resultado);
+        }
         peor = std::max(peor, DevuelveCodigoSalida(resultado.veredicto));
     }
+    if (opciones.json) std::cout << "\n]\n";
     return peor;
 }
 
@@ -230,6 +359,11 @@ int main(int argc, char** argv)
         }
         if (opciones.version) {
             std::cout << DevuelveVersionMotor() << '\n';
+            return 0;
+        }
+        if (!opciones.catalogo.empty()) {
+            CompruebaCarpetas(opciones);
+            ImprimeCatalogo(opciones);
             return 0;
         }
         if (opciones.ficheros.empty()) throw tErrorDeUso{"falta el fichero que verificar"};

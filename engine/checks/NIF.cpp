@@ -46,7 +46,13 @@ bool Verificar_CIF_NIF(std::string_view Cif, std::string_view /*opcion*/)
 
 bool ValidaCIF(std::string_view Cif)
 {
-    if (!CuerpoNumerico(Cif)) return false;
+    const char esperado = CalculaControlCIF(Cif);
+    return esperado != '\0' && CaracterEn(Cif, 9) == esperado;
+}
+
+char CalculaControlCIF(std::string_view Cif)
+{
+    if (!CuerpoNumerico(Cif)) return '\0';
     int suma = Cifra(Cif, 3) + Cifra(Cif, 5) + Cifra(Cif, 7);
     for (std::size_t posicion : {2, 4, 6, 8}) {
         const int doble = 2 * Cifra(Cif, posicion);
@@ -54,20 +60,24 @@ bool ValidaCIF(std::string_view Cif)
     }
     const int control = (10 - suma % 10) % 10;
     const char primero = CaracterEn(Cif, 1);
-    char esperado;
-    if (EsUnoDe(primero, kCifConLetra)) esperado = kLetrasControlCif[static_cast<std::size_t>(control)];
-    else if (EsUnoDe(primero, kCifConDigito)) esperado = static_cast<char>('0' + control);
-    else return false;
-    return CaracterEn(Cif, 9) == esperado;
+    if (EsUnoDe(primero, kCifConLetra)) return kLetrasControlCif[static_cast<std::size_t>(control)];
+    if (EsUnoDe(primero, kCifConDigito)) return static_cast<char>('0' + control);
+    return '\0';
 }
 
 bool ComprobarNIF(std::string_view Nif)
 {
+    const char esperada = CalculaLetraNIF(Nif);
+    return esperada != '\0' && CaracterEn(Nif, 9) == esperada;
+}
+
+char CalculaLetraNIF(std::string_view Nif)
+{
     int resto = 0;
     for (std::size_t posicion = 1; posicion <= 8; ++posicion) {
         const char c = posicion == 1 ? DigitoDeNie(CaracterEn(Nif, 1)) : CaracterEn(Nif, posicion);
-        if (!EsDigito(c)) return false;
+        if (!EsDigito(c)) return '\0';
         resto = (resto * 10 + (c - '0')) % 23;
     }
-    return CaracterEn(Nif, 9) == tablaLetras[static_cast<std::size_t>(resto)];
+    return tablaLetras[static_cast<std::size_t>(resto)];
 }

@@ -11,6 +11,7 @@
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19s/verif19S.h"
+#include "engine/flat/verif34s/verif34S.h"
 #include "engine/reports/Catalogo.h"
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
@@ -37,7 +38,7 @@ struct tNorma {
 // One row per norm; a verifier is plugged in by filling in its row's last column.
 constexpr tNorma kNormas[] = {
     {"E19S", kCatalogo19S, "", true, VerificarNormaE19S},
-    {"E34S", kCatalogo34S, "", true, nullptr},
+    {"E34S", kCatalogo34S, "", true, VerificarNormaE34S},
     {"U19", kCatalogoXml, kEsquema19Xml, false, Verifica19SepaXML},
     {"U34", kCatalogoXml, "pain.001.001.03.xsd", false, nullptr},
 };

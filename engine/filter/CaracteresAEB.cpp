@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::size_t kTamanoBloquePlano = 250000;
-constexpr std::size_t kTamanoBloqueFormaliza = 2500;
 
 // What the flat filter does with one byte: the byte it writes instead, and
 // whether the filter report lists it.
@@ -54,19 +53,54 @@ constexpr tLineaAjuste kLineasAjuste[] = {
     {&tAjustesFiltro::hayComentarios, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"},
 };
 
-// Runs the filter of the file's kind into ficheroSalida; false on a file failure.
-bool FiltraACopia(const std::string& ficheroEntrada, const std::string& ficheroSalida,
-                  const std::string& FicheroExcepciones, bool desdePlano, tAjustesFiltro& ajustes,
-                  std::size_t numeroCaracteres)
+// True when the flat filter would change a byte of the file; nothing when it
+// cannot be read.
+std::optional<bool> CambiaElFiltroPlano(const std::string& fichero)
 {
-    if (desdePlano)
-        return AplicaFiltroCaracteresPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres)
-            .has_value();
-    // Only the XML filter writes the placeholders; in a flat file the
-    // restoration would bring in "&" and ";", which the norm does not admit.
-    return AplicaFiltroCaracteresXML(ficheroEntrada, ficheroSalida, FicheroExcepciones, ajustes, numeroCaracteres)
-               .has_value() &&
-           Compruebayrestauraquotyapos(ficheroSalida);
+    tFichero entrada = AbreFichero(fichero, "rb");
+    if (!entrada) return std::nullopt;
+    tLectorPorBloques lector(entrada.get(), kTamanoBloquePlano);
+    while (lector.Lee(0)) {
+        const unsigned char* datos = lector.Datos();
+        for (std::size_t i = 0; i < lector.Tamano(); ++i)
+            if (kTratamientoPlano[datos[i]].salida != static_cast<char>(datos[i])) return true;
+    }
+    if (lector.HayError()) return std::nullopt;
+    return false;
+}
+
+// A flat file the filter would leave as it is (the usual case) is only read:
+// writing it again would change nothing.
+bool FiltraPlano(const std::string& ficheroEntrada, const std::string& ficheroSalida,
+                 const std::string& FicheroExcepciones, std::size_t numeroCaracteres)
+{
+    const std::optional<bool> cambia = CambiaElFiltroPlano(ficheroEntrada);
+    if (!cambia) return false;
+    if (!*cambia) return true;
+    if (!AplicaFiltroCaracteresPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres)) {
+        eliminaFichero(ficheroSalida);
+        return false;
+    }
+    return ReemplazaPorCopia(ficheroSalida, ficheroEntrada);
+}
+
+// The XML text is filtered in memory, where its special cases have always
+// needed it whole, and written once.
+bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSalida,
+               const std::string& FicheroExcepciones, const std::string& ficheroErroresAjuste, tAjustesFiltro& ajustes,
+               std::size_t numeroCaracteres)
+{
+    std::string texto;
+    if (!LeeContenidoFichero(ficheroEntrada, texto)) return false;
+    AplicaFiltroCaracteresXML(texto, FicheroExcepciones, ajustes, numeroCaracteres);
+    Compruebayrestauraquotyapos(texto);
+    CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
+    if (ajustes.hayComentarios) texto = EliminaComentarios(texto);
+    if (!SustituyeFichero(ficheroSalida, texto)) {
+        eliminaFichero(ficheroSalida);
+        return false;
+    }
+    return ReemplazaPorCopia(ficheroSalida, ficheroEntrada);
 }
 
 } // namespace
@@ -76,17 +110,9 @@ bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string
                             bool desdePlano, tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
 {
     ajustes = {};
-    if (!FiltraACopia(ficheroEntrada, ficheroSalida, FicheroExcepciones, desdePlano, ajustes, numeroCaracteres)) {
-        eliminaFichero(ficheroSalida);
-        return false;
-    }
-    CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
-    if (!ReemplazaPorCopia(ficheroSalida, ficheroEntrada)) return false;
-    if (!ajustes.hayComentarios) return true;
-    if (eliminaComentariosDeFichero(ficheroEntrada, ficheroSalida))
-        return ReemplazaPorCopia(ficheroSalida, ficheroEntrada);
-    eliminaFichero(ficheroSalida);
-    return false;
+    if (desdePlano) return FiltraPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres);
+    return FiltraXml(ficheroEntrada, ficheroSalida, FicheroExcepciones, ficheroErroresAjuste, ajustes,
+                     numeroCaracteres);
 }
 
 std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& ficheroEntrada,
@@ -117,32 +143,24 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& fich
     return registro.Total();
 }
 
+std::string FormalizaXML(std::string_view texto)
+{
+    std::string resultado;
+    resultado.reserve(texto.size() + texto.size() / 8);
+    std::size_t desde = 0;
+    for (std::size_t menor = texto.find("><"); menor != std::string_view::npos; menor = texto.find("><", menor + 1)) {
+        resultado.append(texto, desde, menor + 1 - desde);
+        resultado += "\r\n";
+        desde = menor + 1;
+    }
+    resultado.append(texto, desde);
+    return resultado;
+}
+
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida)
 {
-    tFichero entrada = AbreFichero(ficheroEntrada, "rb");
-    if (!entrada) return false;
-    tFichero salida = AbreFichero(ficheroSalida, "wb");
-    if (!salida) return false;
-
-    tLectorPorBloques lector(entrada.get(), kTamanoBloqueFormaliza);
-    std::string trozo;
-    char anterior = '\0';
-    bool escrito = true;
-    while (escrito && lector.Lee(0)) {
-        const std::string_view bloque(reinterpret_cast<const char*>(lector.Datos()), lector.Tamano());
-        trozo.clear();
-        std::size_t desde = 0;
-        for (std::size_t menor = bloque.find('<'); menor != std::string_view::npos;
-             menor = bloque.find('<', menor + 1)) {
-            if ((menor > 0 ? bloque[menor - 1] : anterior) != '>') continue;
-            (trozo += bloque.substr(desde, menor - desde)) += "\r\n";
-            desde = menor;
-        }
-        trozo += bloque.substr(desde);
-        anterior = bloque.back();
-        escrito = EscribeBytes(salida.get(), trozo);
-    }
-    return CierraFicheroEscrito(std::move(salida)) && escrito && !lector.HayError();
+    std::string texto;
+    return LeeContenidoFichero(ficheroEntrada, texto) && SustituyeFichero(ficheroSalida, FormalizaXML(texto));
 }
 
 bool HayReparaciones(const tAjustesFiltro& ajustes)

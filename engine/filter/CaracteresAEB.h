@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What the filter did to an XML file. Each flag but eliminados0D0A gives one
 // line of the adjustment report; none is ever set for a flat file.
@@ -45,14 +46,13 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& fich
                                                          const std::string& FicheroExcepciones,
                                                          std::size_t numeroCaracteres);
 
-// XML filter from ficheroEntrada to ficheroSalida, followed by the special
-// cases on the output. The number of bytes recorded in the filter report (1
-// when none was but a repair was made), or nothing when a file could not be
-// read or written.
-std::optional<std::uint64_t> AplicaFiltroCaracteresXML(const std::string& ficheroEntrada,
-                                                       const std::string& ficheroSalida,
-                                                       const std::string& FicheroExcepciones,
-                                                       tAjustesFiltro& ajustes, std::size_t numeroCaracteres);
+// XML filter of the whole text, in place, followed by the special cases and a
+// final CR LF; the placeholders stay. A CDATA section is read as the text it
+// holds, escaped, and filtered as any other text. Writes the filter report,
+// with the file's positions. The number of bytes recorded in it (1 when none
+// was but a repair was made).
+std::uint64_t AplicaFiltroCaracteresXML(std::string& texto, const std::string& FicheroExcepciones,
+                                        tAjustesFiltro& ajustes, std::size_t numeroCaracteres);
 
 // Repairs of form on the whole filtered XML text, which has no line breaks
 // left: "&quot;" and "&apos;" are held as placeholders, a ";" or "&" that is
@@ -61,25 +61,19 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresXML(const std::string& ficher
 // "utf-8" (SustituidoUTF) are corrected.
 void QuitaCasosEspecificosDeTexto(std::string& texto, tAjustesFiltro& ajustes);
 
-// The same repairs on a file, which gets a final CR LF. False when the file
-// could not be read or written.
-bool QuitaCasosEspecificos(const std::string& aFicheroSalida, tAjustesFiltro& ajustes);
-
-// Turns the placeholders back into "&quot;" and "&apos;". False when the file
-// could not be read or written.
-bool Compruebayrestauraquotyapos(const std::string& Fichero);
+// Turns the placeholders back into "&quot;" and "&apos;".
+void Compruebayrestauraquotyapos(std::string& texto);
 
 // The text without its XML comments. An unterminated "<!--" is kept with
 // everything after it, so no data is lost.
 std::string EliminaComentarios(const std::string& texto);
 
-// Copies ficheroEntrada to FicheroSalida without its XML comments. False
-// when a file could not be read or written.
-bool eliminaComentariosDeFichero(const std::string& ficheroEntrada, const std::string& FicheroSalida);
+// The text with CR LF between every ">" and an immediately following "<", so
+// that each element starts a line.
+std::string FormalizaXML(std::string_view texto);
 
-// Copies ficheroEntrada to ficheroSalida with CR LF between every ">" and an
-// immediately following "<", so that each element starts a line. False when
-// the copy is not complete.
+// The same from ficheroEntrada to ficheroSalida. False when the copy is not
+// complete.
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida);
 
 // True when the adjustment report has a line to write.

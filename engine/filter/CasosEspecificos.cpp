@@ -1,11 +1,13 @@
 // Repairs of form made on the whole filtered XML text: stray entity
 // characters, text after the document, two frequent misspellings, comments.
+// Each works in place where the text does not grow, so a clean file costs a
+// search, not a copy.
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "engine/filter/CaracteresAEB.h"
-#include "engine/reports/FicherosTexto.h"
 
 namespace {
 
@@ -21,33 +23,59 @@ constexpr std::array<std::string_view, 5> kEntidades = {"apos", "amp", "quot", "
 
 constexpr std::string_view kFinDocumento = "</Document>";
 
-// Rewrites the text in one pass: every occurrence of `buscado` becomes what
-// `sustituto` answers, given the text kept before it and the text after it.
-// True when an occurrence changed.
-template <class tSustituto>
-bool SustituyeApariciones(std::string& texto, std::string_view buscado, tSustituto sustituto)
+// Where `buscado` first stands in the text from `desde` on, or npos.
+std::size_t Busca(std::string_view texto, std::string_view buscado, std::size_t desde = 0)
 {
-    std::size_t encontrado = texto.find(buscado);
+    if (desde > texto.size()) return std::string_view::npos;
+    const void* hallado = ::memmem(texto.data() + desde, texto.size() - desde, buscado.data(), buscado.size());
+    return hallado == nullptr ? std::string_view::npos
+                              : static_cast<std::size_t>(static_cast<const char*>(hallado) - texto.data());
+}
+
+// Every occurrence, left to right, becomes `sustituto`; true when one did.
+bool ReemplazaTodo(std::string& texto, std::string_view buscado, std::string_view sustituto)
+{
+    std::size_t encontrado = Busca(texto, buscado);
     if (encontrado == std::string::npos) return false;
+    if (buscado.size() == sustituto.size()) {
+        for (; encontrado != std::string::npos; encontrado = Busca(texto, buscado, encontrado + buscado.size()))
+            texto.replace(encontrado, sustituto.size(), sustituto);
+        return true;
+    }
     std::string resultado;
-    resultado.reserve(texto.size());
+    resultado.reserve(texto.size() + texto.size() / 64);
     std::size_t desde = 0;
-    bool cambiado = false;
-    for (; encontrado != std::string::npos; encontrado = texto.find(buscado, desde)) {
+    for (; encontrado != std::string::npos; encontrado = Busca(texto, buscado, desde)) {
         resultado.append(texto, desde, encontrado - desde);
+        resultado += sustituto;
         desde = encontrado + buscado.size();
-        const std::string_view nuevo = sustituto(std::string_view(resultado), std::string_view(texto).substr(desde));
-        cambiado = cambiado || nuevo != buscado;
-        resultado += nuevo;
     }
     resultado.append(texto, desde);
     texto = std::move(resultado);
-    return cambiado;
+    return true;
 }
 
-bool ReemplazaTodo(std::string& texto, std::string_view buscado, std::string_view sustituto)
+// Removes, left to right, every `signo` that `seQueda` does not keep. seQueda
+// is given the text kept before the sign and the text after it as it stood.
+// True when one was removed.
+template <class tSeQueda>
+bool QuitaSignos(std::string& texto, char signo, tSeQueda seQueda)
 {
-    return SustituyeApariciones(texto, buscado, [sustituto](std::string_view, std::string_view) { return sustituto; });
+    char* datos = texto.data();
+    const std::string_view original(texto);
+    std::size_t escritos = 0;
+    std::size_t leidos = 0;
+    for (std::size_t signoEn = original.find(signo); signoEn != std::string_view::npos;
+         signoEn = original.find(signo, leidos)) {
+        if (escritos != leidos) std::memmove(datos + escritos, datos + leidos, signoEn - leidos);
+        escritos += signoEn - leidos;
+        leidos = signoEn + 1;
+        if (seQueda(std::string_view(datos, escritos), original.substr(leidos))) datos[escritos++] = signo;
+    }
+    if (escritos == leidos) return false;
+    std::memmove(datos + escritos, datos + leidos, texto.size() - leidos);
+    texto.resize(escritos + texto.size() - leidos);
+    return true;
 }
 
 bool TerminaEnEntidad(std::string_view texto)
@@ -67,7 +95,7 @@ bool EmpiezaPorEntidad(std::string_view texto)
 // Cuts whatever follows the end of the document; true when something did.
 bool CortaTrasDocumento(std::string& texto)
 {
-    const std::size_t fin = texto.find(kFinDocumento);
+    const std::size_t fin = Busca(texto, kFinDocumento);
     if (fin == std::string::npos) return false;
     const std::size_t corte = fin + kFinDocumento.size();
     if (corte >= texto.size() || texto[corte] == '\r' || texto[corte] == '\n') return false;
@@ -81,35 +109,19 @@ void QuitaCasosEspecificosDeTexto(std::string& texto, tAjustesFiltro& ajustes)
 {
     for (const tSustitucion& marcador : kMarcadores) ReemplazaTodo(texto, marcador.buscado, marcador.sustituto);
     // A ";" stays when it ends an entity name, an "&" when one follows it.
-    const bool puntosYComa = SustituyeApariciones(texto, ";", [](std::string_view antes, std::string_view) {
-        return TerminaEnEntidad(antes) ? ";" : "";
-    });
-    const bool ampersands = SustituyeApariciones(texto, "&", [](std::string_view, std::string_view despues) {
-        return EmpiezaPorEntidad(despues) ? "&" : "";
-    });
+    const bool puntosYComa =
+        QuitaSignos(texto, ';', [](std::string_view antes, std::string_view) { return TerminaEnEntidad(antes); });
+    const bool ampersands =
+        QuitaSignos(texto, '&', [](std::string_view, std::string_view despues) { return EmpiezaPorEntidad(despues); });
     ajustes.EliminadosEspeciales = puntosYComa || ampersands;
     if (CortaTrasDocumento(texto)) ajustes.eliminadosDespues = true;
     if (ReemplazaTodo(texto, "InstdAmtCcy", "InstdAmt Ccy")) ajustes.SustituidoCcy = true;
     if (ReemplazaTodo(texto, "utf-8", "UTF-8")) ajustes.SustituidoUTF = true;
 }
 
-bool QuitaCasosEspecificos(const std::string& aFicheroSalida, tAjustesFiltro& ajustes)
+void Compruebayrestauraquotyapos(std::string& texto)
 {
-    std::string texto;
-    if (!LeeContenidoFichero(aFicheroSalida, texto)) return false;
-    QuitaCasosEspecificosDeTexto(texto, ajustes);
-    texto += "\r\n";
-    return SustituyeFichero(aFicheroSalida, texto);
-}
-
-bool Compruebayrestauraquotyapos(const std::string& Fichero)
-{
-    std::string texto;
-    if (!LeeContenidoFichero(Fichero, texto)) return false;
-    bool restaurado = false;
-    for (const tSustitucion& marcador : kMarcadores)
-        restaurado = ReemplazaTodo(texto, marcador.sustituto, marcador.buscado) || restaurado;
-    return !restaurado || SustituyeFichero(Fichero, texto);
+    for (const tSustitucion& marcador : kMarcadores) ReemplazaTodo(texto, marcador.sustituto, marcador.buscado);
 }
 
 std::string EliminaComentarios(const std::string& texto)
@@ -130,10 +142,4 @@ std::string EliminaComentarios(const std::string& texto)
     }
     resultado.append(texto, i);
     return resultado;
-}
-
-bool eliminaComentariosDeFichero(const std::string& ficheroEntrada, const std::string& FicheroSalida)
-{
-    std::string texto;
-    return LeeContenidoFichero(ficheroEntrada, texto) && SustituyeFichero(FicheroSalida, EliminaComentarios(texto));
 }

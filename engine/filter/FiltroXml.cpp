@@ -1,162 +1,225 @@
-// The XML filter: a state machine over the bytes of the file, read in blocks,
-// that keeps markup in its place and drops what the ISO 20022 character set
-// or the XML form does not admit.
+// The XML filter: a state machine over the bytes of the file that keeps markup
+// in its place and drops what the ISO 20022 character set or the XML form does
+// not admit. It works on the whole text in place: every byte it writes comes
+// from a byte already read, so the output never overtakes the input.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/filter/CaracteresAEB.h"
-#include "engine/filter/FicherosFiltro.h"
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
 #include "shared/Codificacion.h"
 
 namespace {
 
-constexpr std::size_t kTamanoBloque = 250000;
+// Where each part of the text came from in the file, so the filter report
+// gives the file's positions after a CDATA section changed the text's length.
+class tMapaPosiciones {
+public:
+    // From enTexto on, the text holds the file's bytes from enFichero on.
+    void Tramo(std::size_t enTexto, std::size_t enFichero) { tramos_.push_back({enTexto, enFichero}); }
+
+    std::size_t EnFichero(std::size_t enTexto) const
+    {
+        auto tramo = std::upper_bound(tramos_.begin(), tramos_.end(), enTexto,
+                                      [](std::size_t posicion, const tTramo& t) { return posicion < t.enTexto; });
+        if (tramo == tramos_.begin()) return enTexto;
+        --tramo;
+        return tramo->enFichero + (enTexto - tramo->enTexto);
+    }
+
+private:
+    struct tTramo {
+        std::size_t enTexto;
+        std::size_t enFichero;
+    };
+    std::vector<tTramo> tramos_;
+};
+
+// The markup characters a CDATA section may hold, as XML text writes them.
+std::string_view EscapeDe(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: return {};
+    }
+}
+
+// A CDATA section is text whose brackets and markup characters are not
+// markup: it becomes that text, escaped, and is then filtered as any other.
+// An unterminated section stays as it is.
+void DesenvuelveCdata(std::string& texto, tMapaPosiciones& mapa)
+{
+    constexpr std::string_view kInicio = "<![CDATA[";
+    constexpr std::string_view kFin = "]]>";
+    std::size_t inicio = texto.find(kInicio);
+    if (inicio == std::string::npos) return;
+    std::string resultado;
+    resultado.reserve(texto.size() + texto.size() / 16);
+    std::size_t desde = 0;
+    for (; inicio != std::string::npos; inicio = texto.find(kInicio, desde)) {
+        const std::size_t contenido = inicio + kInicio.size();
+        const std::size_t fin = texto.find(kFin, contenido);
+        if (fin == std::string::npos) break;
+        mapa.Tramo(resultado.size(), desde);
+        resultado.append(texto, desde, inicio - desde);
+        for (std::size_t k = contenido; k < fin; ++k) {
+            const std::string_view escape = EscapeDe(texto[k]);
+            if (k == contenido || !escape.empty() || !EscapeDe(texto[k - 1]).empty())
+                mapa.Tramo(resultado.size(), k);
+            if (escape.empty()) resultado += texto[k];
+            else resultado += escape;
+        }
+        desde = fin + kFin.size();
+    }
+    mapa.Tramo(resultado.size(), desde);
+    resultado.append(texto, desde);
+    texto = std::move(resultado);
+}
 
 bool EsInicioUtf8Latino(unsigned char b) { return b == 0xC2 || b == 0xC3; }
 bool EsSaltoOTabulador(unsigned char b) { return b == '\t' || b == '\n' || b == '\r'; }
 
 class tFiltroXml {
 public:
-    tFiltroXml(tAjustesFiltro& ajustes, tRegistroFiltrado& registro) : ajustes_(ajustes), registro_(registro)
+    tFiltroXml(std::string& texto, tAjustesFiltro& ajustes, tRegistroFiltrado& registro,
+               const tMapaPosiciones& mapa)
+        : texto_(texto), datos_(reinterpret_cast<unsigned char*>(texto.data())), tamano_(texto.size()),
+          ajustes_(ajustes), registro_(registro), mapa_(mapa)
     {
-        salida_.reserve(kTamanoBloque);
     }
 
-    // Filters the bytes of a block into the output; returns how many it
-    // decided. The rest wait for the next block because they need a byte
-    // beyond this one (never in the last block).
-    std::size_t FiltraBloque(const unsigned char* datos, std::size_t tamano, std::uint64_t desplazamiento,
-                             bool ultimo);
-
-    // The output filtered so far, to be written; the spaces at its end are
-    // held back, since a following "<" removes them.
-    std::string& Salida() { return salida_; }
-    // Writes out the held-back spaces once the input is over.
-    void Termina() { VuelcaEspacios(); }
+    // Filters the whole text; it is left holding the output.
+    void Filtra();
 
 private:
-    // Bytes from `datos` needed to decide the byte at its start.
-    static std::size_t BytesNecesarios(unsigned char b) { return b == '!' ? 3 : EsInicioUtf8Latino(b) ? 2 : 1; }
+    // Each filters what starts at datos_[i] and answers where the next byte to read is.
+    std::size_t FiltraCaracter(std::size_t i);
+    std::size_t FiltraEspacios(std::size_t i);
+    void FiltraMenor(unsigned char b, std::size_t posicion);
+    void FiltraAjeno(unsigned char b, std::size_t posicion);
+    std::size_t FiltraUtf8Latino(std::size_t i);
+    // Most of a file is values and tag names: they are copied a run at a time.
+    std::size_t CopiaCorrientes(std::size_t i);
 
-    // Filters the character at datos[0]; returns its length in bytes.
-    std::size_t FiltraCaracter(const unsigned char* datos, std::size_t disponibles, std::uint64_t posicion);
-    void FiltraMarcado(unsigned char b, std::uint64_t posicion);
-    void FiltraMenor(unsigned char b, std::uint64_t posicion);
-    void FiltraAjeno(unsigned char b, std::uint64_t posicion);
-    std::size_t FiltraUtf8Latino(const unsigned char* datos, std::uint64_t posicion);
+    // How many bytes from i on meet `cumple`.
+    std::size_t Repetidos(std::size_t i, bool (*cumple)(unsigned char)) const
+    {
+        std::size_t fin = i;
+        while (fin < tamano_ && cumple(datos_[fin])) ++fin;
+        return fin - i;
+    }
 
     bool EnTextoTrasEtiqueta() const { return cerrado_; }
     void Escribe(char c)
     {
-        if (espaciosPendientes_ != 0) VuelcaEspacios();
-        salida_.push_back(c);
+        VuelcaEspacios();
+        datos_[escritos_++] = static_cast<unsigned char>(c);
     }
+    // The spaces at the end of the output are held back, since a following "<" removes them.
     void VuelcaEspacios()
     {
-        salida_.append(espaciosPendientes_, ' ');
+        if (espaciosPendientes_ == 0) return;
+        std::memset(datos_ + escritos_, ' ', espaciosPendientes_);
+        escritos_ += espaciosPendientes_;
         espaciosPendientes_ = 0;
     }
     // Lists a byte in the filter report: it was replaced or dropped.
-    void Anota(unsigned char b, std::uint64_t posicion) { registro_.Anota(posicion, b); }
-    // Most of a file is values and tag names: they are copied a run at a
-    // time. Returns where the run ends.
-    std::size_t CopiaCorrientes(const unsigned char* datos, std::size_t desde, std::size_t tamano)
-    {
-        std::size_t hasta = desde;
-        while (hasta < tamano && kCorrientesXml[datos[hasta]]) ++hasta;
-        if (espaciosPendientes_ != 0) VuelcaEspacios();
-        salida_.append(reinterpret_cast<const char*>(datos + desde), hasta - desde);
-        return hasta;
-    }
+    void Anota(unsigned char b, std::size_t posicion) { registro_.Anota(mapa_.EnFichero(posicion), b); }
 
+    std::string& texto_;
+    unsigned char* datos_;
+    std::size_t tamano_;
     tAjustesFiltro& ajustes_;
     tRegistroFiltrado& registro_;
-    std::string salida_;
+    const tMapaPosiciones& mapa_;
+    std::size_t escritos_ = 0;
     std::size_t espaciosPendientes_ = 0;
-    // A "<" has been seen; from then on the filter is inside a tag or in the text after one.
-    bool abierto_ = false;
     // The current tag's ">" has come: the filter is in the text after the tag.
     bool cerrado_ = false;
 };
 
-std::size_t tFiltroXml::FiltraBloque(const unsigned char* datos, std::size_t tamano, std::uint64_t desplazamiento,
-                                     bool ultimo)
+void tFiltroXml::Filtra()
 {
-    std::size_t i = 0;
-    while (i < tamano) {
-        if (abierto_ && kCorrientesXml[datos[i]]) {
-            i = CopiaCorrientes(datos, i, tamano);
-            continue;
-        }
-        const std::size_t disponibles = tamano - i;
-        if (!ultimo && disponibles < BytesNecesarios(datos[i])) break;
-        i += FiltraCaracter(datos + i, disponibles, desplazamiento + i);
-    }
-    return i;
-}
-
-std::size_t tFiltroXml::FiltraCaracter(const unsigned char* datos, std::size_t disponibles, std::uint64_t posicion)
-{
-    const unsigned char b = datos[0];
     // Whatever precedes the first tag (a byte-order mark, blank lines) goes.
-    if (!abierto_ && b != '<') {
-        ajustes_.eliminadosCab = true;
-        return 1;
+    const std::size_t primero = texto_.find('<');
+    if (primero != 0 && tamano_ != 0) ajustes_.eliminadosCab = true;
+    std::size_t i = primero == std::string::npos ? tamano_ : primero;
+    if (i < tamano_) {
+        Escribe('<');
+        ++i;
     }
-    if (kPermitidosXml[b]) {
-        FiltraMarcado(b, posicion);
-        return 1;
-    }
-    // Comments are kept here and removed as a whole afterwards.
-    if (b == '!' && disponibles >= 3 && datos[1] == '-' && datos[2] == '-') {
-        ajustes_.hayComentarios = true;
-        Escribe('!');
-        return 1;
-    }
-    if (EsInicioUtf8Latino(b) && disponibles >= 2 && EsContinuacionUtf8(static_cast<char>(datos[1])))
-        return FiltraUtf8Latino(datos, posicion);
-    FiltraAjeno(b, posicion);
-    return 1;
+    while (i < tamano_) i = kCorrientesXml[datos_[i]] ? CopiaCorrientes(i) : FiltraCaracter(i);
+    VuelcaEspacios();
+    texto_.resize(escritos_);
 }
 
-void tFiltroXml::FiltraMarcado(unsigned char b, std::uint64_t posicion)
+std::size_t tFiltroXml::CopiaCorrientes(std::size_t i)
 {
+    std::size_t fin = i + 1;
+    while (fin < tamano_ && kCorrientesXml[datos_[fin]]) ++fin;
+    VuelcaEspacios();
+    if (escritos_ != i) std::memmove(datos_ + escritos_, datos_ + i, fin - i);
+    escritos_ += fin - i;
+    return fin;
+}
+
+std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
+{
+    const unsigned char b = datos_[i];
     switch (b) {
-    case '<':
-        FiltraMenor(b, posicion);
-        break;
+    case '<': FiltraMenor(b, i); return i + 1;
     case '>':
         if (EnTextoTrasEtiqueta()) {
-            Anota(b, posicion);
+            Anota(b, i);
         } else {
             cerrado_ = true;
             Escribe('>');
         }
-        break;
+        return i + 1;
     case '"':
     case '=':
-        if (EnTextoTrasEtiqueta()) Anota(b, posicion);
+        if (EnTextoTrasEtiqueta()) Anota(b, i);
         else Escribe(static_cast<char>(b));
-        break;
-    case ' ':
-        // The indentation of a new line goes without being listed.
-        if (!(EnTextoTrasEtiqueta() && ajustes_.eliminados0D0A)) ++espaciosPendientes_;
-        break;
-    default:
-        Escribe(static_cast<char>(b));
+        return i + 1;
+    case ' ': return FiltraEspacios(i);
+    default: break;
     }
+    if (EsSaltoOTabulador(b)) {
+        ajustes_.eliminados0D0A = true;
+        return i + Repetidos(i, EsSaltoOTabulador);
+    }
+    // Comments are kept here and removed as a whole afterwards.
+    if (b == '!' && i + 2 < tamano_ && datos_[i + 1] == '-' && datos_[i + 2] == '-') {
+        ajustes_.hayComentarios = true;
+        Escribe('!');
+        return i + 1;
+    }
+    if (EsInicioUtf8Latino(b) && i + 1 < tamano_ && EsContinuacionUtf8(static_cast<char>(datos_[i + 1])))
+        return FiltraUtf8Latino(i);
+    FiltraAjeno(b, i);
+    return i + 1;
 }
 
-void tFiltroXml::FiltraMenor(unsigned char b, std::uint64_t posicion)
+std::size_t tFiltroXml::FiltraEspacios(std::size_t i)
+{
+    const std::size_t espacios = Repetidos(i, [](unsigned char b) { return b == ' '; });
+    // The indentation of a new line goes without being listed.
+    if (!(EnTextoTrasEtiqueta() && ajustes_.eliminados0D0A)) espaciosPendientes_ += espacios;
+    return i + espacios;
+}
+
+void tFiltroXml::FiltraMenor(unsigned char b, std::size_t posicion)
 {
     // No value ends in blanks: they are the tail of the text before a tag.
     espaciosPendientes_ = 0;
-    if (!abierto_) {
-        abierto_ = true;
-        Escribe('<');
-    } else if (cerrado_) {
+    if (cerrado_) {
         cerrado_ = false;
         ajustes_.eliminados0D0A = false;
         Escribe('<');
@@ -165,54 +228,35 @@ void tFiltroXml::FiltraMenor(unsigned char b, std::uint64_t posicion)
     }
 }
 
-void tFiltroXml::FiltraAjeno(unsigned char b, std::uint64_t posicion)
+void tFiltroXml::FiltraAjeno(unsigned char b, std::size_t posicion)
 {
-    if (EsSaltoOTabulador(b)) {
-        ajustes_.eliminados0D0A = true;
-        return;
-    }
     if (const char letra = kLetraDeByte[b]; letra != 0) Escribe(letra);
     Anota(b, posicion);
 }
 
 // XML files are UTF-8: a two-byte character of the Latin-1 range is one
 // character, transliterated or dropped whole, never read as two 8-bit bytes.
-std::size_t tFiltroXml::FiltraUtf8Latino(const unsigned char* datos, std::uint64_t posicion)
+std::size_t tFiltroXml::FiltraUtf8Latino(std::size_t i)
 {
-    const char32_t caracter = static_cast<char32_t>(((datos[0] & 0x1F) << 6) | (datos[1] & 0x3F));
+    // Read before writing: the letter may land where the character stood.
+    const unsigned char primero = datos_[i];
+    const char32_t caracter = static_cast<char32_t>(((primero & 0x1F) << 6) | (datos_[i + 1] & 0x3F));
     if (const char letra = DevuelveLetraDeCaracter(caracter); letra != 0) Escribe(letra);
-    Anota(datos[0], posicion);
-    return 2;
+    Anota(primero, i);
+    return i + 2;
 }
 
 } // namespace
 
-std::optional<std::uint64_t> AplicaFiltroCaracteresXML(const std::string& ficheroEntrada,
-                                                       const std::string& ficheroSalida,
-                                                       const std::string& FicheroExcepciones,
-                                                       tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
+std::uint64_t AplicaFiltroCaracteresXML(std::string& texto, const std::string& FicheroExcepciones,
+                                        tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
 {
-    tFichero entrada = AbreFichero(ficheroEntrada, "rb");
-    if (!entrada) return std::nullopt;
-    tFichero salida = AbreFichero(ficheroSalida, "wb");
-    if (!salida) return std::nullopt;
-
+    tMapaPosiciones mapa;
+    DesenvuelveCdata(texto, mapa);
     tRegistroFiltrado registro(numeroCaracteres);
-    tFiltroXml filtro(ajustes, registro);
-    tLectorPorBloques lector(entrada.get(), kTamanoBloque);
-    bool escrito = true;
-    std::size_t pendientes = 0;
-    while (escrito && lector.Lee(pendientes)) {
-        pendientes = lector.Tamano() -
-                     filtro.FiltraBloque(lector.Datos(), lector.Tamano(), lector.Desplazamiento(), lector.EsUltimo());
-        escrito = EscribeBytes(salida.get(), filtro.Salida());
-        filtro.Salida().clear();
-    }
-    filtro.Termina();
-    escrito = escrito && EscribeBytes(salida.get(), filtro.Salida());
-    if (!CierraFicheroEscrito(std::move(salida)) || !escrito || lector.HayError()) return std::nullopt;
-
-    if (!QuitaCasosEspecificos(ficheroSalida, ajustes)) return std::nullopt;
+    tFiltroXml(texto, ajustes, registro, mapa).Filtra();
+    QuitaCasosEspecificosDeTexto(texto, ajustes);
+    texto += "\r\n";
     registro.EscribeInforme(FicheroExcepciones, tTipoFiltro::Xml);
     return registro.Total() == 0 && HayReparaciones(ajustes) ? 1 : registro.Total();
 }

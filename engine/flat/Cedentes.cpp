@@ -2,8 +2,7 @@
 
 #include <limits>
 
-int32_t nerrortot = 0;
-int32_t navisotot = 0;
+#include "shared/Llamada.h"
 
 namespace {
 
@@ -33,6 +32,8 @@ void Anade(std::vector<tRegErrores>& lista, int32_t& n, int32_t maximo, uint16_t
 
 } // namespace
 
+tTotalesHallazgos& TotalesHallazgos() { return LlamadaEnCurso().Parte<tTotalesHallazgos>(); }
+
 void InicializarOrdenante(tListaCedentes& ListaOrden) { ListaOrden.clear(); }
 
 void InsertarOrdenante(tListaCedentes& ListaOrd, tRegCedentes*& OrdActual)
@@ -45,7 +46,7 @@ void InsertarOrdenante(tListaCedentes& ListaOrd, tRegCedentes*& OrdActual)
 
 void InsertarError(uint16_t code, int32_t nreg, tRegCedentes* ListaOrd, int32_t Columna)
 {
-    CuentaHasta(nerrortot);
+    CuentaHasta(TotalesHallazgos().nerrortot);
     if (ListaOrd == nullptr) return;
     Anade(ListaOrd->ListaErr, ListaOrd->nerror, kMaxErrores, kMarcaErrores, {code, nreg, Columna, {}, {}, {}});
 }
@@ -58,7 +59,7 @@ void InsertarAviso(uint16_t code, int32_t nreg, tRegCedentes* ListaOrd, int32_t 
 void InsertarAvisoCCC(uint16_t code, int32_t nreg, tRegCedentes* ListaOrd, int32_t Columna, const std::string& nombre,
                       const std::string& ccc, const std::string& referencia)
 {
-    CuentaHasta(navisotot);
+    CuentaHasta(TotalesHallazgos().navisotot);
     if (ListaOrd == nullptr) return;
     Anade(ListaOrd->ListaAviso, ListaOrd->naviso, kMaxAvisos, kMarcaAvisos,
           {code, nreg, Columna, nombre, ccc, referencia});

@@ -50,10 +50,15 @@ struct tRegCedentes {
 // node where it is while the list grows, so a current-node pointer stays valid.
 using tListaCedentes = std::deque<tRegCedentes>;
 
-// Every error and every warning offered in the run, stored or not. Reset by
-// the flat verifiers at their start.
-extern int32_t nerrortot;
-extern int32_t navisotot;
+// Every error and every warning offered in the verification, stored or not.
+struct tTotalesHallazgos {
+    int32_t nerrortot = 0;
+    int32_t navisotot = 0;
+};
+
+// The totals of the call in progress (shared/Llamada.h); the flat verifiers
+// reset them at their start.
+tTotalesHallazgos& TotalesHallazgos();
 
 void InicializarOrdenante(tListaCedentes& ListaOrden);
 

@@ -6,6 +6,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/flat/CamposPlanos.h"
 #include "engine/reports/Errores.h"
+#include "shared/Codificacion.h"
 
 namespace {
 
@@ -31,8 +32,19 @@ void tAnotador::Anota(int32_t code, int32_t columna, tResultado resultado)
 void tAnotador::AnotaEn(tRegCedentes* destino, int64_t numeroLinea, int32_t code, int32_t columna,
                         tResultado resultado)
 {
+    Guarda(destino, numeroLinea, code, columna, resultado, code);
+}
+
+void tAnotador::AnotaComo(int32_t code, int32_t preguntado, int32_t columna, tResultado resultado)
+{
+    Guarda(nodo, linea, code, columna, resultado, preguntado);
+}
+
+void tAnotador::Guarda(tRegCedentes* destino, int64_t numeroLinea, int32_t code, int32_t columna,
+                       tResultado resultado, int32_t preguntado)
+{
     std::string tipo;
-    if (!CompruebaErrorEnEncuesta19y34S(ficheroEncuesta_, code, tipo)) return;
+    if (!CompruebaErrorEnEncuesta19y34S(ficheroEncuesta_, preguntado, tipo)) return;
     const auto codigo16 = static_cast<uint16_t>(code);
     if (tipo == "AVISO") InsertarAviso(codigo16, LineaDeNodo(numeroLinea), destino, columna);
     else InsertarError(codigo16, LineaDeNodo(numeroLinea), destino, columna);
@@ -48,6 +60,15 @@ void tAnotador::AnotaErrorSinConsultar(int32_t code, int32_t columna, tResultado
 void tAnotador::AnotaAvisoSinConsultar(int32_t code, int32_t columna, tResultado resultado)
 {
     InsertarAviso(static_cast<uint16_t>(code), LineaDeNodo(linea), nodo, columna);
+    AplicaResultado(code, resultado);
+}
+
+void tAnotador::AnotaAvisoConDatosSinConsultar(int32_t code, int32_t columna, std::string_view nombre,
+                                               std::string_view cuenta, std::string_view referencia,
+                                               tResultado resultado)
+{
+    InsertarAvisoCCC(static_cast<uint16_t>(code), LineaDeNodo(linea), nodo, columna, Cp1252AUtf8(nombre),
+                     Cp1252AUtf8(cuenta), Cp1252AUtf8(referencia));
     AplicaResultado(code, resultado);
 }
 
@@ -91,4 +112,13 @@ void CompruebaCifras(const tCifrasDeclaradas& declaradas, const tCifras& contada
     if (importe) SumaAcotada(nodo->Importe, contadas.importe);
     if (elementos) SumaAcotada(nodo->recib, contadas.elementos);
     if (registros) SumaAcotada(nodo->reg, contadas.registros);
+}
+
+void CierraNivel(const tCifrasDeclaradas& declaradas, tCifras& nivel, tCifras& superior, const tCodigosCifras& codigos,
+                 tAnotador& anotador, tRegCedentes* nodo)
+{
+    ++nivel.registros;
+    CompruebaCifras(declaradas, nivel, codigos, anotador, nodo);
+    superior.Suma(nivel);
+    nivel = {};
 }

@@ -14,6 +14,8 @@
 
 // What a reported finding makes of the verification's result.
 enum class tResultado { Codigo, Uno };
+inline constexpr tResultado kCodigo = tResultado::Codigo;
+inline constexpr tResultado kUno = tResultado::Uno;
 
 class tAnotador {
 public:
@@ -34,14 +36,22 @@ public:
     void Anota(int32_t code, int32_t columna, tResultado resultado = tResultado::Codigo);
     // The same on another node or line.
     void AnotaEn(tRegCedentes* destino, int64_t numeroLinea, int32_t code, int32_t columna, tResultado resultado);
+    // Asks the severity file for another code and, when that one is reported,
+    // stores this code with its severity: a rule graded by another's setting.
+    void AnotaComo(int32_t code, int32_t preguntado, int32_t columna, tResultado resultado = tResultado::Codigo);
 
     // Findings that the severity file cannot silence or grade.
     void AnotaErrorSinConsultar(int32_t code, int32_t columna, tResultado resultado = tResultado::Codigo);
     void AnotaAvisoSinConsultar(int32_t code, int32_t columna, tResultado resultado = tResultado::Codigo);
+    // A warning that also names the item concerned: its name, account and reference (8-bit, as in the file).
+    void AnotaAvisoConDatosSinConsultar(int32_t code, int32_t columna, std::string_view nombre, std::string_view cuenta,
+                                        std::string_view referencia, tResultado resultado);
 
     const std::string& FicheroEncuesta() const { return ficheroEncuesta_; }
 
 private:
+    void Guarda(tRegCedentes* destino, int64_t numeroLinea, int32_t code, int32_t columna, tResultado resultado,
+                int32_t preguntado);
     void AplicaResultado(int32_t code, tResultado resultado);
 
     std::string ficheroEncuesta_;
@@ -50,6 +60,7 @@ private:
 // A rule of a record, one row of its table. falla answers 0 when the field is
 // fine; otherwise the row's code is recorded, or, for kCodigoDevuelto, the
 // code the answer names (the shared checks that choose their own finding).
+// A row with preguntadoComo is graded by that other code's severity.
 inline constexpr int32_t kCodigoDevuelto = 0;
 
 template <class tRegistro, class tContexto>
@@ -58,6 +69,7 @@ struct tRegla {
     int32_t columna;
     tResultado resultado;
     std::function<int32_t(const tRegistro&, const tContexto&)> falla;
+    int32_t preguntadoComo = 0;
 };
 
 // Runs the rows in order; every row runs whatever the earlier ones found.
@@ -68,7 +80,9 @@ void AplicaReglas(const tRegla<tRegistro, tContexto> (&reglas)[N], const tRegist
     for (const auto& regla : reglas) {
         const int32_t respuesta = regla.falla(registro, contexto);
         if (respuesta == 0) continue;
-        anotador.Anota(regla.codigo == kCodigoDevuelto ? respuesta : regla.codigo, regla.columna, regla.resultado);
+        const int32_t code = regla.codigo == kCodigoDevuelto ? respuesta : regla.codigo;
+        anotador.AnotaComo(code, regla.preguntadoComo == 0 ? code : regla.preguntadoComo, regla.columna,
+                           regla.resultado);
     }
 }
 
@@ -107,3 +121,9 @@ struct tCodigosCifras {
 // value to its Importe, recib or reg.
 void CompruebaCifras(const tCifrasDeclaradas& declaradas, const tCifras& contadas, const tCodigosCifras& codigos,
                      tAnotador& anotador, tRegCedentes* nodo);
+
+// Closes a level at its total record: the record counts itself, the declared
+// figures are compared (CompruebaCifras, with the node), and the level's
+// figures pass to the level above and start again from 0.
+void CierraNivel(const tCifrasDeclaradas& declaradas, tCifras& nivel, tCifras& superior, const tCodigosCifras& codigos,
+                 tAnotador& anotador, tRegCedentes* nodo);

@@ -6,6 +6,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/reports/Errores.h"
 #include "engine/reports/FicherosTexto.h"
+#include "engine/flat/NormasAdeudo.h"
 #include "shared/Codificacion.h"
 
 namespace Informes19SEPA {
@@ -15,14 +16,6 @@ namespace {
 constexpr std::array<std::size_t, 25> kSeparadores = {9,   20,  33,  42,  83,  99,  104, 117, 126,
                                                       137, 142, 146, 148, 189, 205, 218, 227, 238,
                                                       259, 266, 273, 324, 341, 358, 383};
-
-// Only the direct-debit norms name the presenter in the head part of a line.
-constexpr std::array<std::string_view, 6> kNormasAdeudo = {"19SP", "19SA", "19BP", "19BA", "19CP", "19CA"};
-
-bool EsNormaAdeudo(std::string_view norma)
-{
-    return std::find(kNormasAdeudo.begin(), kNormasAdeudo.end(), norma) != kNormasAdeudo.end();
-}
 
 // Every text goes through LimitaACp1252 before it is cut or padded: a
 // character the 8-bit files lack becomes one "?", so the columns stay put.
@@ -94,6 +87,7 @@ void EscribeCabecera(std::string& linea, const tRegCedentes& cabeza, const std::
 {
     EscribeTexto(linea, cabeza.OrigenZedoziv, 12, 21);
     escribeEnArray(linea, LimitaACp1252(NumFichero), 8, 34);
+    // Only the direct-debit norms name the presenter in the head part of a line.
     if (EsNormaAdeudo(Norma)) {
         EscribeTexto(linea, cabeza.Nombre, 40, 43);
         EscribeTexto(linea, cabeza.Nif, 15, 84);

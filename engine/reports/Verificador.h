@@ -10,14 +10,14 @@
 struct tPeticionVerificacion {
     // The filtered (and, for XML, normalised) file; its reports are written
     // beside it under the names DevuelveNombresDerivados gives.
-    std::string Fichero;
+    std::string Fichero = {};
     // The remittance's name as the caller knows it, for the summaries.
-    std::string NombreFichero;
+    std::string NombreFichero = {};
     // The settings folder, ending in a separator.
-    std::string rutaPub;
+    std::string rutaPub = {};
     // The day of the verification, dd/mm/yyyy, for the flat norms' date
     // comparisons; empty leaves them out.
-    std::string fechaProceso;
+    std::string fechaProceso = {};
     // The findings list of the XML norms, owned by the entry point for the
     // whole call (the parts of a split file share it).
     tListaAvisos& ListaDeAvisos;
@@ -25,7 +25,7 @@ struct tPeticionVerificacion {
     bool omitirErroresDeTotales = false;
 };
 
-struct tResultadoVerificacion {
+struct tRespuestaVerificacion {
     // The remittance passed.
     bool correcta = false;
     // Flat norms: 0 when passed, else the code the last reported finding gave.
@@ -35,4 +35,4 @@ struct tResultadoVerificacion {
     int64_t importe = 0;
 };
 
-using tVerificador = tResultadoVerificacion (*)(const tPeticionVerificacion&);
+using tVerificador = tRespuestaVerificacion (*)(const tPeticionVerificacion&);

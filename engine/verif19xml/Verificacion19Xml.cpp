@@ -3,7 +3,7 @@
 #include "engine/verif19xml/Recorrido19Xml.h"
 #include "engine/xmlcomun/VerificacionXml.h"
 
-tResultadoVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion)
+tRespuestaVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion)
 {
     static constexpr tMensajeXml kPain008 = {kEsquema19Xml, CompruebaValoresXsd19};
     return VerificaMensajeXml(peticion, kPain008);

@@ -8,4 +8,4 @@ inline constexpr const char* kEsquema19Xml = "pain.008.001.02.xsd";
 
 // Verifies one file (the whole remittance, or one part of a split one):
 // writes its summary and appends its findings to the findings file.
-tResultadoVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion);
+tRespuestaVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion);

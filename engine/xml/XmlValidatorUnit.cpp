@@ -1,6 +1,8 @@
 #include "engine/xml/XmlValidatorUnit.h"
 
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include <libxml/schemasInternals.h>
 #include <libxml/xmlschemas.h>
@@ -119,34 +121,44 @@ bool CompilaEsquema(const std::string& fichero, tEsquemaCompilado& compilado, st
     return true;
 }
 
-// Schemas are compiled once per process; a schema file that changed on disk
-// is compiled again. The engine runs one verification at a time.
-xmlSchema* EsquemaCompilado(const std::string& fichero, std::string& error)
+using tEsquemaCompartido = std::shared_ptr<const tEsquemaCompilado>;
+
+// Schemas are compiled once per process and shared by the verifications that
+// run at the same time: a compiled schema is only read while validating. A
+// schema file that changed on disk is compiled again; a verification still
+// validating against the old one keeps it alive.
+tEsquemaCompartido EsquemaCompilado(const std::string& fichero, std::string& error)
 {
-    static std::map<std::string, tEsquemaCompilado> cache;
+    static std::mutex cerrojo;
+    static std::map<std::string, tEsquemaCompartido> cache;
     const std::optional<tSelloFichero> sello = SelloDeFichero(fichero);
     if (!sello) {
         error = "No se encuentra el esquema " + fichero;
         return nullptr;
     }
-    auto enCache = cache.find(fichero);
-    if (enCache != cache.end() && enCache->second.sello == *sello) return enCache->second.esquema.get();
+    // Held while compiling, so that a schema is compiled once however many calls want it.
+    const std::lock_guard bloqueo(cerrojo);
+    tEsquemaCompartido& enCache = cache[fichero];
+    if (enCache && enCache->sello == *sello) return enCache;
 
-    tEsquemaCompilado compilado{*sello, nullptr, nullptr};
-    if (!CompilaEsquema(fichero, compilado, error)) return nullptr;
-    return (cache[fichero] = std::move(compilado)).esquema.get();
+    auto compilado = std::make_shared<tEsquemaCompilado>(*sello, nullptr, nullptr);
+    if (!CompilaEsquema(fichero, *compilado, error)) return nullptr;
+    enCache = std::move(compilado);
+    return enCache;
 }
 
 // The schema of the root element's namespace; otherwise the first one, whose
 // validator then says that the root is not its document.
-xmlSchema* EsquemaDelDocumento(const std::vector<xmlSchema*>& esquemas, const xmlDoc& documento)
+xmlSchema* EsquemaDelDocumento(const std::vector<tEsquemaCompartido>& esquemas, const xmlDoc& documento)
 {
     const xmlNode* raiz = xmlDocGetRootElement(&documento);
     const xmlChar* espacio = raiz->ns != nullptr ? raiz->ns->href : BAD_CAST "";
-    for (xmlSchema* esquema : esquemas)
+    for (const tEsquemaCompartido& compilado : esquemas) {
+        xmlSchema* esquema = compilado->esquema.get();
         if (xmlStrEqual(esquema->targetNamespace != nullptr ? esquema->targetNamespace : BAD_CAST "", espacio))
             return esquema;
-    return esquemas.front();
+    }
+    return esquemas.front()->esquema.get();
 }
 
 } // namespace
@@ -166,9 +178,9 @@ bool TXmlValidator::ValidateXml(const std::string& XmlFileName, const std::vecto
     tDocumentoLibxml documento = LeeFicheroXml(XmlFileName, XML_PARSE_COMPACT, error);
     if (!documento) AnotaFallo(ListaErrXsD, error);
 
-    std::vector<xmlSchema*> esquemas;
+    std::vector<tEsquemaCompartido> esquemas;
     for (const std::string& xsd : XsdFileNames) {
-        if (xmlSchema* esquema = EsquemaCompilado(xsd, error)) esquemas.push_back(esquema);
+        if (tEsquemaCompartido esquema = EsquemaCompilado(xsd, error)) esquemas.push_back(std::move(esquema));
         else AnotaFallo(ListaErrXsD, error);
     }
     if (XsdFileNames.empty()) AnotaFallo(ListaErrXsD, "No se ha indicado ningún esquema");

@@ -27,14 +27,14 @@ bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema
     }
 }
 
-tResultadoVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje)
+tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje)
 {
     const tNombresDerivados nombres = DevuelveNombresDerivados(peticion.Fichero);
     std::vector<std::string> listaErrores;
     std::vector<std::string> ListaErroresXSD;
     bool DesEstructurado = false;
     bool resultadoValidacion = true;
-    tResultadoVerificacion resultado;
+    tRespuestaVerificacion resultado;
     const bool resultadoXSD = VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores, DesEstructurado,
                                                     ListaErroresXSD, peticion.rutaPub);
     // Every file that is a document gets its value checks, valid or not.

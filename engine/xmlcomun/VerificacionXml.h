@@ -27,7 +27,7 @@ struct tMensajeXml {
 // summary (unless the file is not a usable document) and the findings,
 // appended to the findings file. Passed when the file is valid against the
 // schema and nothing was recorded.
-tResultadoVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje);
+tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje);
 
 // The declaration check and the schema validation against dirpub + esquema.
 // False when either fails; ErrorEstructura tells that validation failed

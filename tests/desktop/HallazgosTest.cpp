@@ -43,6 +43,11 @@ TEST(DevuelveHallazgoXml, TomaLosCamposYConservaLaDescripcionConPuntoYComa)
     // The engine's own lines carry line 0; a missing line field reads as 0.
     EsperaHallazgo(DevuelveHallazgoXml("ERROR;1083;;Totales;1"), "ERROR", "1083", "0", "", "Totales");
     EsperaHallazgo(DevuelveHallazgoXml("ERROR;1001"), "ERROR", "1001", "0", "", "");
+
+    // The block marker is the last field.
+    EXPECT_EQ(DevuelveHallazgoXml("AVISO;3000;7;Elemento 'x'; se esperaba 'y';XSD").bloque, "XSD");
+    EXPECT_EQ(DevuelveHallazgoXml("ERROR;1083;;Totales;12").bloque, "12");
+    EXPECT_EQ(DevuelveHallazgoXml("ERROR;1001").bloque, "");
 }
 
 TEST(DevuelveHallazgoPlano, LeeLasColumnasDeAnchoFijo)

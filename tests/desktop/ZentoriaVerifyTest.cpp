@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/Ficheros.h"
 #include "tests/xml/ConstructorPain.h"
 
@@ -24,6 +26,8 @@ const std::string kPain008 =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\">\n"
     "<CstmrDrctDbtInitn>\n<GrpHdr>\n<MsgId>A~B</MsgId>\n</GrpHdr>\n</CstmrDrctDbtInitn>\n</Document>\n";
+
+const std::string kEjemplos = ZENTORIA_EXAMPLES_DIR;
 
 struct tEjecucion {
     int estado = -1;
@@ -199,6 +203,37 @@ TEST_F(ZentoriaVerify, UnArgumentoMaloFallaSoloYLosDemasSeVerifican)
     }
 }
 
+// Files verified at the same time print, and keep their reports, as one
+// after another would.
+TEST_F(ZentoriaVerify, EnParaleloSalidaEInformesComoUnoTrasOtro)
+{
+    std::vector<std::string> ficheros;
+    for (int i = 0; i < 3; ++i) {
+        for (const char* ejemplo : {"remesa_adeudos.xml", "remesa_adeudos_n1914.txt"}) {
+            ficheros.push_back(std::to_string(i) + ejemplo);
+            fs::copy_file(std::string(ZENTORIA_EXAMPLES_DIR) + ejemplo, Usuario(ficheros.back()));
+        }
+        ficheros.push_back(std::to_string(i) + "filtrado.xml");
+        EscribeFichero(Usuario(ficheros.back()), kPain008);
+        ficheros.push_back(std::to_string(i) + "desconocido.txt");
+        EscribeFichero(Usuario(ficheros.back()), "nada\n");
+    }
+    const auto ejecuta = [&](const std::string& trabajos) {
+        std::vector<std::string> argumentos{trabajos, "--out", Ruta("informes" + trabajos)};
+        argumentos.insert(argumentos.end(), ficheros.begin(), ficheros.end());
+        return Ejecuta(argumentos);
+    };
+    const tEjecucion uno = ejecuta("-j1");
+    const tEjecucion varios = ejecuta("-j4");
+    EXPECT_EQ(varios.estado, uno.estado);
+    EXPECT_EQ(varios.salida, uno.salida);
+    for (const auto& informe : fs::directory_iterator(Ruta("informes-j1")))
+        EXPECT_EQ(LeeFichero(Ruta("informes-j4") / informe.path().filename()), LeeFichero(informe.path()))
+            << informe.path().filename();
+    EXPECT_EQ(std::distance(fs::directory_iterator(Ruta("informes-j4")), fs::directory_iterator()),
+              std::distance(fs::directory_iterator(Ruta("informes-j1")), fs::directory_iterator()));
+}
+
 TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
 {
     EscribeFichero(Usuario("r.xml"), kPain008);
@@ -210,6 +245,8 @@ TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
         {"--opcion-rara", "r.xml"},
         {"--tamano-partix", "veinte", "r.xml"},
         {"--documentos-partix", "0", "r.xml"},
+        {"-j", "0", "r.xml"},
+        {"-jdos", "r.xml"},
         {"--pub", Ruta("no-existe"), "r.xml"},
         {"r.xml", "--out"},
         // The findings report of r.xml would replace a file being verified.
@@ -238,11 +275,117 @@ TEST_F(ZentoriaVerify, UnaCarpetaDeAjustesIncompletaNoVerificaNadaYDiceQueFalta)
     EXPECT_NE(e.errores.find("EncuestaZentoria19S.ini, paises.csv"), std::string::npos) << e.errores;
 }
 
+// The text a finding object stands for in the text output.
+std::string LineaDeTexto(const nlohmann::json& hallazgo, bool esXml)
+{
+    std::string linea = (hallazgo["severity"] == "error" ? "ERROR " : "AVISO ") + hallazgo["code"].get<std::string>();
+    if (esXml)
+        linea += " línea " + std::to_string(hallazgo["line"].get<long>());
+    else
+        linea += " registro " + std::to_string(hallazgo["record"].get<long>()) + " columna " +
+                 std::to_string(hallazgo["column"].get<long>());
+    return linea + ": " + hallazgo["description"].get<std::string>();
+}
+
+TEST_F(ZentoriaVerify, JsonDiceLoMismoQueElTexto)
+{
+    // A valid and an invalid file of each norm verified today, an unknown
+    // and a missing one.
+    const std::string plana = LeeFichero(kEjemplos + "remesa_adeudos_n1914.txt");
+    EscribeFichero(Usuario("valida.xml"), LeeFichero(kEjemplos + "remesa_adeudos.xml"));
+    EscribeFichero(Usuario("erronea.xml"), kPain008);
+    EscribeFichero(Usuario("valida.txt"), plana);
+    EscribeFichero(Usuario("cortada.txt"), plana.substr(0, plana.find('\n', plana.find('\n') + 1) + 1));
+    EscribeFichero(Usuario("notas.txt"), "nada\n");
+    const std::vector<std::string> ficheros{"valida.xml", "erronea.xml", "valida.txt", "cortada.txt", "notas.txt",
+                                            "falta.xml"};
+    fs::create_directory(carpeta_ / "informes");
+    std::vector<std::string> argumentos{"--format", "json", "--out", (carpeta_ / "informes").string()};
+    argumentos.insert(argumentos.end(), ficheros.begin(), ficheros.end());
+    const tEjecucion json = Ejecuta(argumentos);
+    const tEjecucion texto = Ejecuta(ficheros);
+    EXPECT_EQ(json.estado, texto.estado);
+
+    const nlohmann::json lista = nlohmann::json::parse(json.salida);
+    ASSERT_TRUE(lista.is_array());
+    ASSERT_EQ(lista.size(), ficheros.size());
+    std::string reconstruido;
+    for (const nlohmann::json& objeto : lista) {
+        for (const char* clave : {"file", "norm", "verdict", "status", "findings", "summary"})
+            EXPECT_TRUE(objeto.contains(clave)) << clave;
+        if (!reconstruido.empty()) reconstruido += "\n";
+        reconstruido += "Fichero: " + objeto["file"].get<std::string>() + "\n";
+        const bool conNorma = !objeto["norm"].is_null();
+        if (conNorma) {
+            const std::string norma = objeto["norm"];
+            reconstruido += "Norma: " + norma + (norma == "E19S" ? " CORE" : "") + "\n";
+        }
+        reconstruido += objeto["verdict"].get<std::string>() + "\n";
+        for (const nlohmann::json& hallazgo : objeto["findings"]) {
+            const bool esXml = objeto["norm"] == "U19";
+            EXPECT_TRUE(esXml ? hallazgo["line"].is_number_integer() && hallazgo.contains("block")
+                              : hallazgo["record"].is_number_integer() && hallazgo["column"].is_number_integer());
+            reconstruido += LineaDeTexto(hallazgo, esXml) + "\n";
+        }
+        // The summary lines are those of the kept summary file.
+        if (conNorma) {
+            std::string resumen;
+            for (const nlohmann::json& linea : objeto["summary"]) resumen += linea.get<std::string>() + "\r\n";
+            EXPECT_EQ(resumen, LeeFichero(carpeta_ / "informes" / (objeto["file"].get<std::string>() + "(Dat).txt")));
+        }
+    }
+    EXPECT_EQ(reconstruido, texto.salida);
+
+    const std::pair<const char*, const char*> estados[] = {{"valida.xml", "correct"}, {"erronea.xml", "errors"},
+                                                           {"valida.txt", "correct"}, {"cortada.txt", "errors"},
+                                                           {"notas.txt", "unknown"},  {"falta.xml", "unreadable"}};
+    for (std::size_t i = 0; i < ficheros.size(); ++i) {
+        EXPECT_EQ(lista[i]["file"], estados[i].first);
+        EXPECT_EQ(lista[i]["status"], estados[i].second) << estados[i].first;
+    }
+    EXPECT_FALSE(lista[1]["findings"].empty());
+    EXPECT_FALSE(lista[3]["findings"].empty());
+    EXPECT_TRUE(lista[4]["norm"].is_null());
+}
+
+TEST_F(ZentoriaVerify, OutGuardaTambienElInformeHtml)
+{
+    EscribeFichero(Usuario("remesa <b>.xml"), kPain008);
+    fs::create_directory(carpeta_ / "informes");
+    const tEjecucion e = Ejecuta({"--out", (carpeta_ / "informes").string(), "remesa <b>.xml"});
+    EXPECT_EQ(e.estado, 2);
+    const std::string pagina = LeeFichero(carpeta_ / "informes" / "remesa <b>.xml.html");
+    EXPECT_NE(pagina.find("REMESA CON ERRORES"), std::string::npos);
+    // The working copy's name, escaped; the filter's report of "~" is there.
+    EXPECT_NE(pagina.find("DEL FICHERO: remesa&lt;b&gt;.xml Norma: U19."), std::string::npos);
+    EXPECT_NE(pagina.find("Filtrado de caracteres"), std::string::npos);
+}
+
+TEST_F(ZentoriaVerify, CatalogoDeUnaNorma)
+{
+    const tEjecucion e = Ejecuta({"--catalogo", "U19"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_TRUE(e.salida.starts_with("Mensajes de la norma U19")) << e.salida.substr(0, 200);
+    EXPECT_NE(e.salida.find("\nCabecera del mensaje (GrpHdr)\n"), std::string::npos);
+    EXPECT_NE(e.salida.find("\n  1210  ERROR      El número de operaciones (NbOfTxs) de la cabecera"), std::string::npos);
+    EXPECT_EQ(e.salida.find(" 2001 "), std::string::npos);
+
+    EXPECT_NE(Ejecuta({"--catalogo", "E19S"}).salida.find("\n   066  ERROR      Registro de tipo desconocido"),
+              std::string::npos);
+    for (const std::vector<std::string>& mal : {std::vector<std::string>{"--catalogo", "X"},
+                                                std::vector<std::string>{"--format", "xml", "a.xml"}}) {
+        const tEjecucion error = Ejecuta(mal);
+        EXPECT_EQ(error.estado, 4);
+        EXPECT_EQ(error.salida, "");
+    }
+}
+
 TEST_F(ZentoriaVerify, AyudaYVersion)
 {
     const tEjecucion ayuda = Ejecuta({"--help"});
     EXPECT_EQ(ayuda.estado, 0);
-    for (const char* opcion : {"--pub", "--out", "--tamano-partix", "--documentos-partix", "--version"})
+    for (const char* opcion : {"--pub", "--out", "--tamano-partix", "--documentos-partix", "-j N", "--format",
+                               "--catalogo", "--version"})
         EXPECT_NE(ayuda.salida.find(opcion), std::string::npos) << opcion;
 
     const tEjecucion version = Ejecuta({"--version"});

@@ -87,6 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"00000003  00000003  E2", "00000004  00000004  82", "00000005  00000005  AC"}}),
     NombreDelCaso<tCasoXml>);
 
+// A CDATA section is the text it holds: its markup characters are escaped,
+// the rest is filtered as any other text, and the report keeps the file's
+// positions.
+INSTANTIATE_TEST_SUITE_P(
+    Cdata, FiltroXmlCasos,
+    ::testing::Values(
+        tCasoXml{"Texto", "<a><![CDATA[ABC-123]]></a>", "<a>ABC-123</a>", {}},
+        tCasoXml{"Vacia", "<a><![CDATA[]]></a>", "<a></a>", {}},
+        tCasoXml{"MarcadoEscapado", "<a><![CDATA[1<2 & 3>2]]></a>", "<a>1&lt;2 &amp; 3&gt;2</a>", {}},
+        tCasoXml{"FiltradaComoTexto", "<a><![CDATA[x\xD1\"y]]></a>", "<a>xNy</a>",
+                 {"00000013  0000000D  D1", "00000014  0000000E  22"}},
+        tCasoXml{"PosicionesTrasLaSeccion", "<a><![CDATA[&&]]>\x01</a><b><![CDATA[x]]>\x02</b>",
+                 "<a>&amp;&amp;</a><b>x</b>", {"00000017  00000011  01", "00000038  00000026  02"}}),
+    NombreDelCaso<tCasoXml>);
+
 // What straddles the boundary of the first 250,000-byte block is decided as if
 // the file were read whole.
 struct tCasoFrontera {
@@ -128,9 +143,10 @@ TEST_F(FiltroXml, ElLimiteDeLineasValeParaXml)
 
 TEST_F(FiltroXml, ReparacionSinCaracteresEliminadosDaUnoYNoEscribeInforme)
 {
-    EscribeFichero(Ruta("remesa"), "<a>AT&T</a>");
+    std::string texto = "<a>AT&T</a>";
     tAjustesFiltro ajustes;
-    EXPECT_EQ(AplicaFiltroCaracteresXML(Ruta("remesa"), Ruta("salida"), Ruta("filtrado.txt"), ajustes, 50), 1u);
+    EXPECT_EQ(AplicaFiltroCaracteresXML(texto, Ruta("filtrado.txt"), ajustes, 50), 1u);
+    EXPECT_EQ(texto, "<a>ATT</a>\r\n");
     EXPECT_TRUE(ajustes.EliminadosEspeciales);
     EXPECT_FALSE(std::filesystem::exists(Ruta("filtrado.txt")));
 }

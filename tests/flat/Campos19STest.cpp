@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/Llamada.h"
-#include "tests/flat/Verificacion19S.h"
+#include "tests/flat/VerificacionPlana.h"
 
 namespace {
 

@@ -8,8 +8,7 @@ class Cedentes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nerrortot = 0;
-        navisotot = 0;
+        TotalesHallazgos() = {};
         InicializarOrdenante(lista);
     }
 
@@ -21,8 +20,8 @@ TEST_F(Cedentes, SinNodoElHallazgoSoloSeCuenta)
 {
     InsertarAviso(30, 1, actual, 0);
     InsertarError(66, 0, actual, 0);
-    EXPECT_EQ(navisotot, 1);
-    EXPECT_EQ(nerrortot, 1);
+    EXPECT_EQ(TotalesHallazgos().navisotot, 1);
+    EXPECT_EQ(TotalesHallazgos().nerrortot, 1);
     EXPECT_TRUE(lista.empty());
 }
 
@@ -92,7 +91,7 @@ TEST_P(LimiteDeNodo, GuardaElLimiteUnaMarcaYDespuesSoloCuenta)
     if (caso.esAviso) {
         EXPECT_EQ(marca.CCC_Librado, "CUENTA");
     }
-    EXPECT_EQ(caso.esAviso ? navisotot : nerrortot, ofrecidos);
+    EXPECT_EQ(caso.esAviso ? TotalesHallazgos().navisotot : TotalesHallazgos().nerrortot, ofrecidos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cedentes, LimiteDeNodo,

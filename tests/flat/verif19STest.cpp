@@ -5,7 +5,7 @@
 
 #include "engine/checks/Fechas.h"
 #include "engine/flat/verif19s/verif19S.h"
-#include "tests/flat/Verificacion19S.h"
+#include "tests/flat/VerificacionPlana.h"
 
 namespace {
 

@@ -32,6 +32,21 @@ TEST_F(ProcesaU19, UnaRemesaValidaPasaYDejaSuResumen)
     EXPECT_FALSE(std::filesystem::exists(Ruta("remesa.xml.txt")));
 }
 
+// A CDATA section is read as the text it holds, so the file stays valid.
+TEST_F(ProcesaU19, UnIdentificadorEnUnaSeccionCdataPasa)
+{
+    tRemesa19 remesa;
+    remesa.Cabecera().Set_MsgId("<![CDATA[ZENTORIA-REMESA-0001]]>");
+    remesa.Escribe(Ruta("remesa.xml"));
+    std::string texto = LeeFichero(Ruta("remesa.xml"));
+    const std::string escapado = "&lt;![CDATA[ZENTORIA-REMESA-0001]]&gt;";
+    ASSERT_NE(texto.find(escapado), std::string::npos);
+    texto.replace(texto.find(escapado), escapado.size(), "<![CDATA[ZENTORIA-REMESA-0001]]>");
+    EscribeFichero(Ruta("remesa.xml"), texto);
+    EXPECT_TRUE(ProcesaFichero(Ruta("remesa.xml"), "remesa.xml", "U19", kCarpetaPub, Carpeta(), "0", "1000"));
+    EXPECT_NE(LeeFichero(Ruta("remesa.xml")).find("<MsgId>ZENTORIA-REMESA-0001</MsgId>"), std::string::npos);
+}
+
 TEST_F(ProcesaU19, UnaRemesaConHallazgosNoPasaYLosEscribeConSuLinea)
 {
     tRemesa19 remesa;

@@ -44,7 +44,7 @@ tVerificacion19 ConVerificador19::VerificaFichero(const std::string& fichero, bo
     tVerificacion19 verificacion;
     verificacion.texto = LeeFichero(fichero);
     tListaAvisos ListaDeAvisos;
-    const tResultadoVerificacion resultado = Verifica19SepaXML({.Fichero = fichero,
+    const tRespuestaVerificacion resultado = Verifica19SepaXML({.Fichero = fichero,
                                                                 .rutaPub = dirpub_,
                                                                 .ListaDeAvisos = ListaDeAvisos,
                                                                 .omitirErroresDeTotales = omitirErroresDeTotales});

@@ -176,7 +176,7 @@ TEST_F(Verificacion19Xml, UnFicheroQueNoEsDocumentoNoDaTotales)
     EscribeFichero(fichero, kDeclaracion + "\r\n<Document>");
     ReiniciaContexto();
     tListaAvisos avisos;
-    const tResultadoVerificacion resultado =
+    const tRespuestaVerificacion resultado =
         Verifica19SepaXML({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos});
     EXPECT_FALSE(resultado.correcta);
     EXPECT_EQ(resultado.documentos, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/checks/Referencias.h"
 #include "engine/checks/UtilesGlobales.h"
+#include "engine/flat/ReglasPlanas.h"
 #include "shared/Tipos.h"
 
 namespace verif19S {
@@ -10,9 +11,6 @@ namespace {
 
 template <class tRegistro>
 using tRegla19 = tRegla<tRegistro, tEstado19S>;
-
-constexpr tResultado kCodigo = tResultado::Codigo;
-constexpr tResultado kUno = tResultado::Uno;
 
 // Every record after the presenter header repeats the file's version.
 template <class tRegistro>
@@ -60,14 +58,10 @@ int32_t CodigoIdentificadorFichero(std::string_view identificador)
 }
 
 // How far the collection date lies after the processing date: 537 beyond 31
-// days, 536 beyond 10, otherwise (or with no processing date) 0.
+// days, 536 beyond 10.
 int32_t CodigoCobroLejano(std::string_view fechaCobro, const tEstado19S& e)
 {
-    if (e.fechaProceso.empty()) return 0;
-    const std::string proceso = DevuelveFechaDDMMAA(e.fechaProceso);
-    const std::string cobro = DevuelveFechaDDMMAA(fechaCobro);
-    if (CompararFechas(proceso, cobro, 10) != 4) return 0;
-    return CompararFechas(proceso, cobro, 31) == 4 ? 537 : 536;
+    return CodigoFechaLejana(fechaCobro, e.fechaProceso, {10, 536, 31, 537});
 }
 
 const tRegla19<tCabeceraPresentador> kReglasPresentador[] = {
@@ -125,11 +119,7 @@ const tRegla19<tAdeudo> kReglasAdeudo[] = {
          return !CompruebaTipoPropositoMotivoPlano(e.dirpub, r.Categoriaproposito, kFicheroTipos);
      }},
     {249, 89, kCodigo, [](const auto& r, const auto&) { return !EsNumero(r.ImporteAdeudo); }},
-    {250, 89, kCodigo,
-     [](const auto& r, const auto&) {
-         int64_t importe = 0;
-         return CampoNumerico(r.ImporteAdeudo, importe) && importe <= 0;
-     }},
+    {250, 89, kCodigo, [](const auto& r, const auto&) { return EsImporteNoPositivo(r.ImporteAdeudo); }},
     {298, 100, kCodigo, [](const auto& r, const auto&) { return !compruebaFechaMandato(r.FechaFirma); }},
     {564, 100, kCodigo,
      [](const auto& r, const auto& e) {

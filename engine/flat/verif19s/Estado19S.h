@@ -4,19 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "engine/flat/NormasAdeudo.h"
 
 namespace verif19S {
-
-inline bool EsNormaPresentacion(std::string_view norma)
-{
-    return norma == "19SP" || norma == "19BP" || norma == "19CP";
-}
-
-inline bool EsNormaAnulacion(std::string_view norma)
-{
-    return norma == "19SA" || norma == "19BA" || norma == "19CA";
-}
 
 struct tEstado19S {
     // Settings folder with the reference tables.

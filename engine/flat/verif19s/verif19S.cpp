@@ -4,15 +4,13 @@
 #include "engine/flat/CamposPlanos.h"
 #include "engine/flat/Cedentes.h"
 #include "engine/flat/HallazgosPlanos.h"
-#include "engine/flat/Informes19SEPA.h"
-#include "engine/flat/LectorLineas.h"
 #include "engine/flat/OrdenRegistros.h"
+#include "engine/flat/RecorridoPlano.h"
 #include "engine/flat/verif19s/Campos19S.h"
 #include "engine/flat/verif19s/Estado19S.h"
 #include "engine/flat/verif19s/Registros19S.h"
 #include "engine/reports/Catalogo.h"
 #include "shared/Codificacion.h"
-#include "shared/NombresInformes.h"
 
 namespace verif19S {
 
@@ -68,26 +66,29 @@ constexpr tCodigosCifras kCifrasAcreedorFecha = {{276, 277, 46}, {278, 279, 63},
 constexpr tCodigosCifras kCifrasAcreedor = {{283, 284, 38}, {285, 286, 55}, {287, 288, 63}};
 constexpr tCodigosCifras kCifrasPresentacion = {{289, 290, 3}, {291, 292, 20}, {293, 294, 28}};
 
-// The result when a report file cannot be written: the remittance cannot pass.
-constexpr int32_t kInformesNoEscritos = -1;
-
 // One run over one file.
-class tVerificador {
+class tVerificador : public tRecorridoPlano<tRegistroSEPA, tEstado19S> {
 public:
-    explicit tVerificador(const tPeticionVerificacion& peticion)
-        : nombres_(DevuelveNombresDerivados(peticion.Fichero)), fichero_(peticion.Fichero),
-          nuevoNombre_(peticion.NombreFichero), anotador_(peticion.rutaPub + kCatalogo19S)
-    {
-        estado_.dirpub = peticion.rutaPub;
-        estado_.fechaProceso = peticion.fechaProceso;
-    }
+    using tRecorridoPlano::tRecorridoPlano;
 
     int32_t Ejecuta();
 
 private:
-    // False when reading stops after this line.
-    bool ProcesaLinea(const tLectorLineas& lector);
-    void CompruebaLongitud();
+    tRegistroSEPA TipoRegistro(std::string_view linea) const override
+    {
+        return verif19S::TipoRegistro(linea, estado_.ModeloPre);
+    }
+    bool ValidoOrden(tRegistroSEPA ultimo, tRegistroSEPA nuevo) const override
+    {
+        return verif19S::ValidoOrden(ultimo, nuevo);
+    }
+    bool Procesa(tRegistroSEPA tipo, std::string_view linea) override;
+    void FalloDeLectura() override { anotador_.Anota(51, 0); }
+    void FueraDeOrden() override
+    {
+        anotador_.Anota(66, 0);
+        fueraDeOrden_ = true;
+    }
 
     void ProcesaCabeceraPresentador(std::string_view linea);
     void ProcesaCabeceraAcreedor(std::string_view linea);
@@ -100,18 +101,7 @@ private:
     bool ProcesaTotalPresentacion(std::string_view linea);
     void CierraSinTotal();
 
-    bool EscribeInformeDetallado();
-    bool EscribeResumen();
 
-    tNombresDerivados nombres_;
-    std::string fichero_;
-    std::string nuevoNombre_;
-    tAnotador anotador_;
-    tEstado19S estado_;
-    tListaCedentes Listaord_;
-    tRegistroSEPA Ultimoregistro_ = Inicial;
-    int64_t Numeroregistros_ = 0;
-    std::size_t longitudLinea_ = 0;
     // The creation date of the presenter header, for every creditor's node.
     std::string fechaConfeccion_;
 
@@ -122,54 +112,23 @@ private:
     // ...and ContadorRegistros, ContadorAdeudos, ContadorImportes.
     tCifras presentacion_;
 
-    bool AvisaDelError_ = true;
-    // Reading stopped at a record out of place, already reported as 066.
-    bool registroInvalido_ = false;
+    // Reading stopped at a line out of place, already reported as 066.
+    bool fueraDeOrden_ = false;
     bool TieneInformes_ = false;
     bool informesEscritos_ = true;
 };
 
 int32_t tVerificador::Ejecuta()
 {
-    nerrortot = 0;
-    navisotot = 0;
-    tLectorLineas lector(fichero_);
-    if (!lector.Abierto()) {
-        InsertarAviso(30, 1, nullptr, 0);
-        return 30;
-    }
-    InicializarOrdenante(Listaord_);
     estado_.informa561 = anotador_.Informado(561);
     estado_.informa565 = anotador_.Informado(565);
-
-    for (bool leyendo = true; leyendo;) {
-        switch (lector.Siguiente()) {
-        case tLectorLineas::tLectura::Linea: leyendo = ProcesaLinea(lector); break;
-        case tLectorLineas::tLectura::Fallo: anotador_.Anota(51, 0); leyendo = false; break;
-        case tLectorLineas::tLectura::Fin: leyendo = false; break;
-        }
-    }
+    if (!Recorre()) return 30;
     if (!TieneInformes_) CierraSinTotal();
     return informesEscritos_ ? anotador_.codigo : kInformesNoEscritos;
 }
 
-bool tVerificador::ProcesaLinea(const tLectorLineas& lector)
+bool tVerificador::Procesa(tRegistroSEPA tipo, std::string_view linea)
 {
-    ++Numeroregistros_;
-    anotador_.linea = Numeroregistros_;
-    longitudLinea_ = lector.Longitud();
-    const std::string_view linea = lector.Texto();
-    const tRegistroSEPA tipo = TipoRegistro(linea, estado_.ModeloPre);
-    if (tipo == Invalido || !ValidoOrden(Ultimoregistro_, tipo)) {
-        // A blank line ends the file quietly; the missing total says the rest.
-        if (!lector.EsBlanca()) {
-            anotador_.Anota(66, 0);
-            registroInvalido_ = true;
-        }
-        return false;
-    }
-    Ultimoregistro_ = tipo;
-
     switch (tipo) {
     case CabPre: ProcesaCabeceraPresentador(linea); break;
     case CabAcre: ProcesaCabeceraAcreedor(linea); break;
@@ -189,20 +148,11 @@ bool tVerificador::ProcesaLinea(const tLectorLineas& lector)
     return true;
 }
 
-// Only the first line longer than a record is reported in a run.
-void tVerificador::CompruebaLongitud()
-{
-    if (!AvisaDelError_ || longitudLinea_ <= kLongitudRegistro) return;
-    anotador_.Anota(572, 601);
-    AvisaDelError_ = false;
-}
-
 void tVerificador::ProcesaCabeceraPresentador(std::string_view linea)
 {
     estado_.norma = devuelveNorma(linea);
     anotador_.codigo = 0;
-    nerrortot = 0;
-    navisotot = 0;
+    TotalesHallazgos() = {};
     presentacion_.registros = 1;
     InsertarOrdenante(Listaord_, anotador_.nodo);
     CompruebaLongitud();
@@ -275,47 +225,34 @@ void tVerificador::ProcesaOpcional(std::string_view linea, tRegistro (*lee)(std:
 
 void tVerificador::ProcesaTotalAcreedorFecha(std::string_view linea)
 {
-    // The total counts itself.
-    ++acreedorFecha_.registros;
     CompruebaLongitud();
     const tTotalAcreedorFecha r = LeeTotalAcreedorFecha(linea);
     if (r.identifAcreedorTotAcreeFecha != estado_.identif_acreedor) anotador_.Anota(274, 3);
     if (r.fechaCobroTot != estado_.fecha_cobro_acre) anotador_.Anota(275, 38);
-    CompruebaCifras({r.totimportesAcreeFecha, r.TotAdeudosAcreeFecha, r.TotRegistrosAcreeFecha}, acreedorFecha_,
-                    kCifrasAcreedorFecha, anotador_, anotador_.nodo);
-    acreedor_.Suma(acreedorFecha_);
-    acreedorFecha_ = {};
+    CierraNivel({r.totimportesAcreeFecha, r.TotAdeudosAcreeFecha, r.TotRegistrosAcreeFecha}, acreedorFecha_,
+                acreedor_, kCifrasAcreedorFecha, anotador_, anotador_.nodo);
 }
 
 void tVerificador::ProcesaTotalAcreedor(std::string_view linea)
 {
-    ++acreedor_.registros;
     CompruebaLongitud();
     const tTotalAcreedor r = LeeTotalAcreedor(linea);
     if (r.identifAcreedorTotAcree != estado_.identif_acreedor) anotador_.Anota(282, 3);
-    CompruebaCifras({r.TotImportesAcree, r.TotAdeudosAcree, r.TotRegistrosAcree}, acreedor_, kCifrasAcreedor,
-                    anotador_, nullptr);
-    presentacion_.Suma(acreedor_);
-    acreedor_ = {};
+    CierraNivel({r.TotImportesAcree, r.TotAdeudosAcree, r.TotRegistrosAcree}, acreedor_, presentacion_,
+                kCifrasAcreedor, anotador_, nullptr);
 }
 
 bool tVerificador::ProcesaTotalPresentacion(std::string_view linea)
 {
-    ++presentacion_.registros;
     CompruebaLongitud();
     const tTotalPresentacion r = LeeTotalPresentacion(linea);
-    tRegCedentes& presentador = Listaord_.front();
-    presentador.OrigenZedoziv = NormalizaCadena(Cp1252AUtf8(r.MarcaOrigen), 12);
     // The file's totals belong to the presenter.
-    anotador_.nodo = &presentador;
-    CompruebaCifras({r.TotImportes, r.TotAdeudos, r.TotRegistros}, presentacion_, kCifrasPresentacion, anotador_,
-                    &presentador);
-    presentador.FechaCargo = Cp1252AUtf8(estado_.fecha_cobro_acre);
+    CompruebaTotalFichero(r.MarcaOrigen, {r.TotImportes, r.TotAdeudos, r.TotRegistros}, presentacion_,
+                          kCifrasPresentacion);
+    Listaord_.front().FechaCargo = Cp1252AUtf8(estado_.fecha_cobro_acre);
 
-    informesEscritos_ = EscribeInformeDetallado() && EscribeResumen();
-    LiberarOrdenantes(Listaord_);
-    anotador_.nodo = nullptr;
-    presentacion_ = {};
+    informesEscritos_ = EscribeInformeDetallado() && EscribeResumen(estado_.norma);
+    LiberaLista();
     TieneInformes_ = true;
     return informesEscritos_;
 }
@@ -323,26 +260,12 @@ bool tVerificador::ProcesaTotalPresentacion(std::string_view linea)
 // The file ended (or reading stopped) before its total record.
 void tVerificador::CierraSinTotal()
 {
-    // The record that stopped the reading is the fault; the missing total is
-    // its consequence, at the same line. A deployment that silences 066 still
-    // sees the file fail.
-    if (!registroInvalido_ || !anotador_.Informado(66)) anotador_.AnotaErrorSinConsultar(66, 0);
-    informesEscritos_ = EscribeResumen() && EscribeInformeDetallado();
-    LiberarOrdenantes(Listaord_);
-    anotador_.nodo = nullptr;
-}
-
-bool tVerificador::EscribeInformeDetallado()
-{
-    return Informes19SEPA::InformeDetalladoCSV(nombres_.FicheroLog, Listaord_,
-                                               anotador_.FicheroEncuesta());
-}
-
-bool tVerificador::EscribeResumen()
-{
-    // The engine verifies files as given: the adjustment of old flat files is the desktop's.
-    return Informes19SEPA::DatosFicheroBase(nombres_.FicheroDat, nuevoNombre_, Listaord_, estado_.norma,
-                                            anotador_.codigo, nuevoNombre_, false);
+    // The line that stopped the reading is the fault; the missing total is
+    // its consequence, at the same line. A deployment that silences 066
+    // still sees the file fail.
+    if (!fueraDeOrden_ || !anotador_.Informado(66)) anotador_.AnotaErrorSinConsultar(66, 0);
+    informesEscritos_ = EscribeResumen(estado_.norma) && EscribeInformeDetallado();
+    LiberaLista();
 }
 
 } // namespace
@@ -385,8 +308,8 @@ std::string devuelveNorma(std::string_view linea)
 
 } // namespace verif19S
 
-tResultadoVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion)
+tRespuestaVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion)
 {
-    const int32_t codigo = verif19S::tVerificador(peticion).Ejecuta();
+    const int32_t codigo = verif19S::tVerificador(peticion, kCatalogo19S).Ejecuta();
     return {.correcta = codigo == 0, .codigo = codigo};
 }

@@ -43,4 +43,4 @@ std::string devuelveNorma(std::string_view linea);
 // findings to its findings file, the summary to its summary file. The
 // processing date steers the collection date comparison. The result's code
 // is 0 when the remittance passed, else the code the last reported finding gave.
-tResultadoVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion);
+tRespuestaVerificacion VerificarNormaE19S(const tPeticionVerificacion& peticion);

@@ -6,6 +6,7 @@
 
 #include "engine/entry/Zentoria_DLL.h"
 #include "tests/flat/Presentacion19S.h"
+#include "tests/flat/Presentacion34S.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
@@ -19,6 +20,15 @@ protected:
     {
         EscribeFichero(Ruta("remesa.c19"), contenido);
         return ProcesaFichero(Ruta("remesa.c19"), "remesa.c19", "E19S", kCarpetaPub, Carpeta(), "0", "1000");
+    }
+};
+
+class Entrada34STest : public ConCarpetaTemporal {
+protected:
+    bool Procesa(const std::string& contenido)
+    {
+        EscribeFichero(Ruta("remesa.c34"), contenido);
+        return ProcesaFichero(Ruta("remesa.c34"), "remesa.c34", "E34S", kCarpetaPub, Carpeta(), "0", "1000");
     }
 };
 
@@ -55,6 +65,27 @@ TEST_F(Entrada19STest, LaFechaDeProcesoEsLaDeHoy)
     Procesa(p.Texto());
     const auto hallazgos = LeeHallazgos(Ruta("remesa.c19.txt"));
     EXPECT_TRUE(std::ranges::any_of(hallazgos, [](const tHallazgo& h) { return h.codigo == 537; }));
+}
+
+TEST_F(Entrada34STest, UnFicheroValidoPasaYDejaSuResumen)
+{
+    tPresentacion34 p;
+    p.BloqueSct().Transferencia(1250).IdentificacionOrdenante().IdentificacionBeneficiario().Referencias();
+    p.BloqueOtr().Transferencia(990000).OpcionalOtra();
+    p.BloqueChq().Transferencia(45000).OpcionalCheque();
+    EXPECT_TRUE(Procesa(p.Texto()));
+    EXPECT_EQ(LeeFichero(Ruta("remesa.c34.txt")), "");
+    EXPECT_EQ(LeeFichero(Ruta("remesa.c34(Dat).txt")).substr(137, 4), "3414");
+}
+
+TEST_F(Entrada34STest, UnIbanErroneoHaceFallarLaRemesa)
+{
+    tPresentacion34 p;
+    p.BloqueSct().Transferencia(1250);
+    // The beneficiary's IBAN starts at column 50; its last digit changed.
+    Pon(p.Linea(3), 73, "2");
+    EXPECT_FALSE(Procesa(p.Texto()));
+    EXPECT_NE(LeeFichero(Ruta("remesa.c34.txt")).find(";317;"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+// zentoria: the desktop program. One copy runs at a time; the main window
+// opens on the run-wide values fixed here.
+#include <QApplication>
+#include <QLockFile>
+
+#include "desktop/shell/TForm1.h"
+#include "desktop/shell/ValoresArranque.h"
+
+int main(int argc, char* argv[])
+{
+    QLockFile cerrojo(DevuelveFicheroCerrojo());
+    // Another copy holds it: end at once, showing nothing.
+    if (!cerrojo.tryLock(0)) return 0;
+
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName("zentoria");
+    QApplication::setFont(QFont("Tahoma", 9));
+    TForm1 ventana(DevuelveValoresDelPrograma());
+    ventana.show();
+    return QApplication::exec();
+}

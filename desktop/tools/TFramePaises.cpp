@@ -1,0 +1,103 @@
+#include "desktop/tools/TFramePaises.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "desktop/tools/Controles.h"
+
+TFramePaises::TFramePaises(const std::vector<tPais>& paises, QWidget* padre) : QWidget(padre)
+{
+    setObjectName("TFramePaises");
+    auto* seccion = new QGroupBox(QStringLiteral("Lista de países ISO 3166."));
+    auto* rejilla = new QGridLayout(seccion);
+    edtIdioma = AnadeCampo(rejilla, 0, 0,
+                           QStringLiteral("Introduzca, completo o en parte, el nombre del país a buscar. Ejm. AUSTR"),
+                           "edtIdioma", 0);
+    auto* btnBuscar = CreaBoton("Buscar", "btnBuscar");
+    btnContBuscar = CreaBoton(QStringLiteral("Cont. búsqueda"), "btnContBuscar");
+    btnContBuscar->setEnabled(false);
+    auto* btnLimpiarIban2 = CreaBoton("Limpiar", "btnLimpiarIban2");
+    rejilla->addLayout(FilaDeBotones({btnBuscar, btnContBuscar, btnLimpiarIban2}), 2, 0);
+
+    lstEntidades = new QTreeWidget;
+    lstEntidades->setObjectName("lstEntidades");
+    lstEntidades->setRootIsDecorated(false);
+    lstEntidades->setAlternatingRowColors(true);
+    lstEntidades->setHeaderLabels({QStringLiteral("Español"), QStringLiteral("Inglés"), QStringLiteral("Código ISO"),
+                                   QStringLiteral("Zona S€PA")});
+    for (const tPais& pais : paises) {
+        entradas_ << EntradaListaPaises(pais);
+        lstEntidades->addTopLevelItem(
+            new QTreeWidgetItem(QStringList{pais.nombre, pais.nombreIngles, pais.codigo, pais.sepa ? "SI" : "NO"}));
+    }
+    lstEntidades->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstEntidades->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstEntidades->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lstEntidades->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    lstEntidades->header()->setStretchLastSection(false);
+    lstEntidades->installEventFilter(this);
+
+    auto* nota = new QLabel(QStringLiteral(
+        "La información sobre países y pertenencia a la zona SEPA se ofrece solo a título informativo."));
+    nota->setWordWrap(true);
+    nota->setStyleSheet("color: #555;");
+
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->addWidget(seccion);
+    principal->addWidget(lstEntidades, 1);
+    principal->addWidget(nota);
+    setFocusProxy(edtIdioma);
+
+    connect(btnBuscar, &QPushButton::clicked, this, &TFramePaises::btnBuscarClick);
+    connect(edtIdioma, &QLineEdit::returnPressed, this, &TFramePaises::btnBuscarClick);
+    connect(btnContBuscar, &QPushButton::clicked, this, &TFramePaises::btnContBuscarClick);
+    connect(edtIdioma, &QLineEdit::textChanged, this, [this] { btnContBuscar->setEnabled(false); });
+    connect(btnLimpiarIban2, &QPushButton::clicked, edtIdioma, &QLineEdit::clear);
+}
+
+void TFramePaises::Selecciona(qsizetype indice)
+{
+    QTreeWidgetItem* fila = lstEntidades->topLevelItem(static_cast<int>(indice));
+    lstEntidades->setCurrentItem(fila);
+    lstEntidades->scrollToItem(fila, QAbstractItemView::PositionAtCenter);
+}
+
+void TFramePaises::btnBuscarClick()
+{
+    const qsizetype indice = BuscaEntrada(entradas_, edtIdioma->text(), 0);
+    if (indice < 0) {
+        lstEntidades->clearSelection();
+        lstEntidades->setCurrentItem(nullptr);
+        ultimaCoincidencia_ = 0;
+        return;
+    }
+    Selecciona(indice);
+    ultimaCoincidencia_ = indice;
+    btnContBuscar->setEnabled(true);
+}
+
+void TFramePaises::btnContBuscarClick()
+{
+    const qsizetype indice = BuscaEntrada(entradas_, edtIdioma->text(), ultimaCoincidencia_ + 1);
+    if (indice < 0) return;
+    Selecciona(indice);
+    ultimaCoincidencia_ = indice;
+}
+
+bool TFramePaises::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The list is only looked at: a key pressed there goes back to the search.
+    if (objeto == lstEntidades && evento->type() == QEvent::KeyPress) {
+        setFocus();
+        return true;
+    }
+    return false;
+}

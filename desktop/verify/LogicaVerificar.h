@@ -1,0 +1,127 @@
+// The verification window's decisions, as plain functions the window calls
+// and tests check without a window: size warnings, the working copy in the
+// program's folders, the list rows, the editor's command line and the watch
+// that re-verifies a file saved in the editor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/verify/CopiaDeTrabajo.h"
+#include "desktop/verify/Hallazgos.h"
+#include "desktop/verify/IdentificaNorma.h"
+#include "desktop/verify/VerificaFichero.h"
+
+// Sizes above which the window warns (byte counts, not round megabytes).
+inline constexpr std::uintmax_t kTamanoPreguntaContinuar = 20'501'519;
+inline constexpr std::uintmax_t kTamanoAvisoLento = 1'544'937;
+inline constexpr std::uintmax_t kBytesPorMegabyte = 1'048'576;
+
+struct tAvisosTamano {
+    bool preguntaContinuar = false; // above 20 MB: ask before verifying
+    bool avisoLento = false;        // above 1.5 MB: say it may take minutes
+};
+
+// The split threshold in megabytes; a text that is not a whole number counts
+// as 0 (never split), as the engine counts it.
+std::uint64_t DevuelveUmbralPartix(const std::string& tamanoPartix);
+
+// Warnings only when files are never split: a split file is verified in parts.
+tAvisosTamano DevuelveAvisosTamano(std::uintmax_t tamano, const std::string& tamanoPartix);
+
+// The file is above a split threshold other than 0.
+bool SuperaTamanoPartix(std::uintmax_t tamano, const std::string& tamanoPartix);
+
+// The program's folders the window works in, and the engine's settings.
+struct tCarpetasVentana {
+    std::filesystem::path temp;     // working copies
+    std::filesystem::path salida;   // handed to the engine for the flat norms
+    std::filesystem::path informes; // reports kept under the chosen file's name
+    tAjustesVerificacion ajustes;   // settings folder and split settings
+};
+
+// A chosen file copied into temp and recognised, ready for the engine.
+struct tCopiaPreparada {
+    std::filesystem::path ficheroTrabajo; // in temp, its name without spaces
+    std::string nombreOriginal;           // the chosen file's name
+    tNormaIdentificada identificada;
+    std::uintmax_t tamano = 0;            // of the working copy
+};
+
+// Creates the three folders when missing; copies ruta into temp unless it
+// already lies there (a file saved in the editor is verified in place) and
+// recognises its norm.
+tCopiaPreparada PreparaCopia(const std::filesystem::path& ruta, const tCarpetasVentana& carpetas);
+
+// The report files the window keeps in its reports folder.
+inline constexpr std::array<std::string_view, 3> kSufijosVentana{kSufijoHallazgos, kSufijoInformeHtml, kSufijoResumen};
+
+// Runs the engine on the prepared copy (never for an unknown norm), writes
+// the HTML report, copies findings, report and summary into the reports
+// folder under the chosen name and removes them from temp. Safe to run off
+// the user-interface thread.
+tResultadoVerificacion VerificaCopiaPreparada(const tCopiaPreparada& copia, const tCarpetasVentana& carpetas,
+                                              const tLlamadaMotor& motor);
+
+// The page the window shows: the kept report under the chosen name.
+std::filesystem::path DevuelveInformeGuardado(const tCarpetasVentana& carpetas, const std::string& nombreOriginal);
+
+// Sub-items of a list row after the check-box column: kind ("E" or "A"),
+// code, line or record, then for XML the description, for flat norms the
+// column and the description.
+std::vector<std::string> DevuelveSubElementos(const tHallazgo& hallazgo, bool esXml);
+
+// "" when exactly one row is checked, else the message the window shows.
+std::string DevuelveMensajeSeleccion(int filasMarcadas);
+
+// Default extension of a saved remittance: "xml", "s34", "s19" or "txt".
+std::string DevuelveExtensionRemesa(const std::string& norma);
+
+// The external editor: a program and two argument templates, split at
+// blanks, in which {fichero}, {linea} and {columna} are replaced.
+struct tPlantillaEditor {
+    std::string programa;
+    std::string argumentosPosicion; // open at a line and column
+    std::string argumentosAbrir;    // just open the file
+};
+
+struct tOrdenEditor {
+    std::string programa;
+    std::vector<std::string> argumentos;
+};
+
+// The editor to use when the settings name none: $VISUAL, then $EDITOR, then
+// the first known editor that estaEnPath finds. A known editor gets its own
+// way of naming line and column; another gets "+LINE FILE".
+tPlantillaEditor DevuelvePlantillaEditorPorDefecto(const char* visual, const char* editor,
+                                                   const std::function<bool(const std::string&)>& estaEnPath);
+
+// The editor's command line for the file, at linea and columna when given.
+// Each template word becomes one argument, so blanks in the path do no harm.
+tOrdenEditor DevuelveOrdenEditor(const tPlantillaEditor& plantilla, const std::string& fichero,
+                                 const std::optional<std::string>& linea, const std::optional<std::string>& columna);
+
+// The watch armed when the editor is opened at a finding: the first look
+// takes the working copy's modification time as reference; a later look
+// that sees another time asks for a new verification, once.
+class tVigilanciaEdicion {
+public:
+    void Arma() { vigila_ = true; tomarReferencia_ = true; }
+    void Desarma() { vigila_ = false; }
+    // A new verification: the next look takes a new reference.
+    void NuevaReferencia() { tomarReferencia_ = true; }
+    bool Vigila() const { return vigila_; }
+    // True when the file was saved since the reference; the watch then disarms.
+    bool HaCambiado(std::optional<std::filesystem::file_time_type> hora);
+
+private:
+    bool vigila_ = false;
+    bool tomarReferencia_ = true;
+    std::optional<std::filesystem::file_time_type> horaReferencia_;
+};

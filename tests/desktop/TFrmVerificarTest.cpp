@@ -1,0 +1,370 @@
+// Drives the verification window through real verifications with the real
+// engine, its dialogs, message boxes and editor replaced by recorders.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/verify/Motor.h"
+#include "desktop/verify/TFrmVerificar.h"
+#include "desktop/verify/TfrmInfoProceso.h"
+
+namespace {
+
+QString LeeTodo(const QString& ruta)
+{
+    QFile fichero(ruta);
+    return fichero.open(QIODevice::ReadOnly) ? QString::fromLatin1(fichero.readAll()) : QString();
+}
+
+void Escribe(const QString& ruta, const QByteArray& contenido)
+{
+    QFile fichero(ruta);
+    QVERIFY(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fichero.write(contenido);
+}
+
+QByteArray Ejemplo(const char* nombre)
+{
+    QFile fichero(QString(ZENTORIA_EXAMPLES_DIR) + nombre);
+    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+}
+
+// The sample flat file with the creditor's name blanked in both creditor
+// headers (records 2 and 6).
+QByteArray PlanoSinNombreDeAcreedor()
+{
+    QList<QByteArray> lineas = Ejemplo("remesa_adeudos_n1914.txt").split('\n');
+    for (const int registro : {2, 6}) {
+        QByteArray& linea = lineas[registro - 1];
+        linea.replace(linea.indexOf("SUMINISTROS"), 26, QByteArray(26, ' '));
+    }
+    return lineas.join('\n');
+}
+
+// The sample XML file whose group header writes its totals with leading zeros.
+QByteArray XmlConCerosALaIzquierda()
+{
+    QByteArray xml = Ejemplo("remesa_adeudos.xml");
+    xml.replace("<NbOfTxs>4</NbOfTxs>", "<NbOfTxs>04</NbOfTxs>");
+    xml.replace("<CtrlSum>463.75</CtrlSum>", "<CtrlSum>0463.75</CtrlSum>");
+    return xml;
+}
+
+} // namespace
+
+class TFrmVerificarTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir carpeta_;
+    QString usuario_;
+    tConfiguracionVerificar configuracion_;
+    QStringList mensajes_;
+    QList<QStringList> lanzados_; // program, then its arguments
+    QList<QUrl> documentos_;
+    QString destino_;
+    int llamadasMotor_ = 0;
+    std::unique_ptr<TFrmVerificar> frame_;
+    QString elegido_;
+
+    tServiciosVerificar Servicios()
+    {
+        tServiciosVerificar servicios;
+        servicios.eligeFichero = [this] { return elegido_; };
+        servicios.eligeDestino = [this](const QString&, const QString&, const QString&, const QString&) {
+            return destino_;
+        };
+        servicios.preguntaSiNo = [](const QString&, const QString&) { return true; };
+        servicios.informa = [this](const QString& texto) { mensajes_ << texto; };
+        servicios.lanzaPrograma = [this](const QString& programa, const QStringList& argumentos) {
+            lanzados_ << (QStringList{programa} + argumentos);
+            return true;
+        };
+        servicios.abreDocumento = [this](const QUrl& documento) {
+            documentos_ << documento;
+            return true;
+        };
+        servicios.motor = [this](const tArgumentosMotor& argumentos) {
+            ++llamadasMotor_;
+            return LlamaProcesaFichero(argumentos);
+        };
+        return servicios;
+    }
+
+    QString Usuario(const QString& nombre) const { return usuario_ + "/" + nombre; }
+
+    template <class T>
+    T* Control(const char* nombre) const
+    {
+        return frame_->findChild<T*>(nombre);
+    }
+
+    // Chooses the file with "Verificar" and waits for the verification.
+    void VerificaEligiendo(const QString& ruta)
+    {
+        QSignalSpy terminada(frame_.get(), &TFrmVerificar::verificacionTerminada);
+        elegido_ = ruta;
+        mensajes_.clear();
+        Control<QPushButton>("btnVerifica")->click();
+        QVERIFY(terminada.wait(120000));
+    }
+
+    QStringList Fila(int fila) const
+    {
+        QStringList celdas;
+        const QTableWidget* lista = Control<QTableWidget>("lstErrores");
+        for (int columna = 1; columna < lista->columnCount(); ++columna) celdas << lista->item(fila, columna)->text();
+        return celdas;
+    }
+
+    bool ListaVisible() const
+    {
+        return frame_->findChild<QStackedWidget*>()->currentWidget() == Control<QTableWidget>("lstErrores");
+    }
+
+    QStringList Informes() const { return QDir(configuracion_.carpetaInformes).entryList(QDir::Files, QDir::Name); }
+
+    void Captura(const QString& nombre)
+    {
+        QDir().mkpath(ZENTORIA_CAPTURAS_DIR);
+        QVERIFY(frame_->grab().save(QString(ZENTORIA_CAPTURAS_DIR) + "/" + nombre));
+    }
+
+    // Shows the report and waits until the page is painted.
+    void EsperaInforme()
+    {
+        auto* vista = Control<QWebEngineView>("rchInforme");
+        if (Control<QPushButton>("btnInforme")->text() == "Informe") Control<QPushButton>("btnInforme")->click();
+        QSignalSpy cargada(vista, &QWebEngineView::loadFinished);
+        vista->reload();
+        QVERIFY(cargada.wait(60000));
+        QTest::qWait(1500);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(carpeta_.isValid());
+        usuario_ = carpeta_.filePath("usuario");
+        QDir().mkpath(usuario_);
+        configuracion_.carpetaPub = ZENTORIA_PUB_DIR;
+        configuracion_.carpetaTemp = carpeta_.filePath("datos/TEMP/");
+        configuracion_.carpetaSalida = carpeta_.filePath("datos/SALIDA/");
+        configuracion_.carpetaInformes = carpeta_.filePath("datos/INFORMES/");
+        configuracion_.ficheroAjustes = carpeta_.filePath("zentoria.ini");
+        Escribe(configuracion_.ficheroAjustes, "[Editor]\nPrograma=kate\nArgumentosPosicion=-l {linea} -c {columna} "
+                                               "{fichero}\nArgumentosAbrir={fichero}\n");
+
+        Escribe(Usuario("adeudos enero.xml"), Ejemplo("remesa_adeudos.xml"));
+        Escribe(Usuario("adeudos con ceros.xml"), XmlConCerosALaIzquierda());
+        Escribe(Usuario("adeudos enero.s19"), Ejemplo("remesa_adeudos_n1914.txt"));
+        Escribe(Usuario("adeudos sin acreedor.s19"), PlanoSinNombreDeAcreedor());
+        Escribe(Usuario("lista de la compra.txt"), "Leche y pan\nhuevos\n");
+    }
+
+    void init()
+    {
+        frame_ = std::make_unique<TFrmVerificar>(configuracion_, Servicios());
+        frame_->resize(935, 680);
+        frame_->show();
+        lanzados_.clear();
+        documentos_.clear();
+        llamadasMotor_ = 0;
+    }
+
+    void cleanup() { frame_.reset(); }
+
+    void FicherosCorrectos_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("norma");
+        QTest::newRow("pain.008") << "adeudos enero.xml"
+                                  << "U19";
+        QTest::newRow("Norma 19.14") << "adeudos enero.s19"
+                                     << "E19S";
+    }
+
+    void FicherosCorrectos()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, norma);
+        VerificaEligiendo(Usuario(nombre));
+        QCOMPARE(mensajes_, QStringList{"LA REMESA ES CORRECTA"});
+        QCOMPARE(frame_->normaActual(), norma);
+        // The report is shown; the toggle offers the list.
+        QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Errores"));
+        QCOMPARE(Control<QPushButton>("btnAbrir")->text(), QString("Abrir"));
+        QVERIFY(!ListaVisible());
+        QVERIFY(Control<QPushButton>("btnDocumentacion")->isVisible());
+        QCOMPARE(Control<QTableWidget>("lstErrores")->rowCount(), 0);
+        // Reports kept under the chosen name, blanks included; the copy has none.
+        QVERIFY(Informes().contains(nombre + ".html"));
+        QVERIFY(Informes().contains(nombre + "(Dat).txt"));
+        QCOMPARE(QFileInfo(frame_->ficheroTrabajo()).fileName(), QString(nombre).remove(' '));
+        QVERIFY(LeeTodo(configuracion_.carpetaInformes + nombre + ".html").contains("REMESA CORRECTA"));
+        QCOMPARE(Control<QWebEngineView>("rchInforme")->url(),
+                 QUrl::fromLocalFile(configuracion_.carpetaInformes + nombre + ".html"));
+
+        EsperaInforme();
+        Captura("informe-correcto-" + norma + ".png");
+    }
+
+    void FicheroXmlErroneo()
+    {
+        VerificaEligiendo(Usuario("adeudos con ceros.xml"));
+        QCOMPARE(mensajes_, QStringList{"LA REMESA ES ERRÓNEA"});
+        QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Informe"));
+        QCOMPARE(Control<QPushButton>("btnAbrir")->text(), QString("Listar Error"));
+        QVERIFY(ListaVisible());
+        const QTableWidget* lista = Control<QTableWidget>("lstErrores");
+        QCOMPARE(lista->columnCount(), 5);
+        QVERIFY(lista->horizontalHeaderItem(4)->text().startsWith("Descripción"));
+        QVERIFY(lista->rowCount() >= 2);
+        const QStringList primera = Fila(0);
+        QCOMPARE(primera.mid(0, 2), (QStringList{"E", "1210"}));
+        const QStringList segunda = Fila(1);
+        QCOMPARE(segunda.mid(0, 2), (QStringList{"E", "1211"}));
+        // Sorted by line.
+        for (int fila = 1; fila < lista->rowCount(); ++fila)
+            QVERIFY(Fila(fila - 1)[2].toInt() <= Fila(fila)[2].toInt());
+        QVERIFY(Informes().contains("adeudos con ceros.xml.txt"));
+        Captura("lista-erronea-U19.png");
+
+        // The editor opens the working copy at the checked finding's line.
+        Control<QTableWidget>("lstErrores")->setCurrentCell(0, 2);
+        Control<QPushButton>("btnAbrir")->click();
+        QCOMPARE(lanzados_.size(), 1);
+        QCOMPARE(lanzados_[0], (QStringList{"kate", "-l", primera[2], "-c", "1", frame_->ficheroTrabajo()}));
+
+        // The toggle shows the report, and "Abrir" then opens the file alone.
+        Control<QPushButton>("btnInforme")->click();
+        QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Errores"));
+        QCOMPARE(Control<QPushButton>("btnAbrir")->text(), QString("Abrir"));
+        Control<QPushButton>("btnAbrir")->click();
+        QCOMPARE(lanzados_.last(), (QStringList{"kate", frame_->ficheroTrabajo()}));
+        EsperaInforme();
+        QVERIFY(LeeTodo(configuracion_.carpetaInformes + "adeudos con ceros.xml.html").contains("1210"));
+        Captura("informe-erroneo-U19.png");
+    }
+
+    void FicheroPlanoErroneoYVigilanciaDelEditor()
+    {
+        VerificaEligiendo(Usuario("adeudos sin acreedor.s19"));
+        QCOMPARE(mensajes_, QStringList{"LA REMESA ES ERRÓNEA"});
+        const QTableWidget* lista = Control<QTableWidget>("lstErrores");
+        QCOMPARE(lista->columnCount(), 6);
+        QCOMPARE(lista->horizontalHeaderItem(4)->text(), QString("Columna"));
+        QCOMPARE(lista->rowCount(), 2);
+        const QStringList primera = Fila(0);
+        QCOMPARE(primera.mid(0, 3), (QStringList{"E", "115", "2"}));
+        QCOMPARE(Fila(1).mid(0, 3), (QStringList{"E", "115", "6"}));
+        Captura("lista-erronea-E19S.png");
+
+        // Two rows checked, then none: the editor is not started.
+        lista->item(0, 0)->setCheckState(Qt::Checked);
+        lista->item(1, 0)->setCheckState(Qt::Checked);
+        mensajes_.clear();
+        Control<QPushButton>("btnAbrir")->click();
+        QCOMPARE(mensajes_, QStringList{"No puede seleccionar más de un error"});
+        for (int fila = 0; fila < lista->rowCount(); ++fila) lista->item(fila, 0)->setCheckState(Qt::Unchecked);
+        mensajes_.clear();
+        Control<QPushButton>("btnAbrir")->click();
+        QCOMPARE(mensajes_, QStringList{"Debe seleccionar un error"});
+        QVERIFY(lanzados_.isEmpty());
+
+        // Selecting a row checks it alone.
+        lista->item(0, 0)->setCheckState(Qt::Checked);
+        Control<QTableWidget>("lstErrores")->setCurrentCell(1, 3);
+        QCOMPARE(lista->item(0, 0)->checkState(), Qt::Unchecked);
+        Control<QPushButton>("btnAbrir")->click();
+        QCOMPARE(lanzados_.size(), 1);
+        QCOMPARE(lanzados_[0], (QStringList{"kate", "-l", "6", "-c", Fila(1)[3], frame_->ficheroTrabajo()}));
+
+        // Saved in the editor: the watch verifies the working copy again,
+        // and the new verification replaces the list and the reports.
+        QTest::qWait(1200); // the watch takes its reference
+        QSignalSpy terminada(frame_.get(), &TFrmVerificar::verificacionTerminada);
+        mensajes_.clear();
+        Escribe(frame_->ficheroTrabajo(), Ejemplo("remesa_adeudos_n1914.txt"));
+        QVERIFY(terminada.wait(120000));
+        QCOMPARE(mensajes_, QStringList{"LA REMESA ES CORRECTA"});
+        QCOMPARE(lista->rowCount(), 0);
+        QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Errores"));
+        QVERIFY(!Informes().contains("adeudos sin acreedor.s19.txt"));
+        QVERIFY(Informes().contains("adeudossinacreedor.s19.html"));
+        // Once: a further look does not verify again.
+        QVERIFY(!terminada.wait(1500));
+    }
+
+    void NormaDesconocidaNoLlamaAlMotor()
+    {
+        VerificaEligiendo(Usuario("lista de la compra.txt"));
+        QCOMPARE(mensajes_, QStringList{"El fichero no responde a ninguna norma conocida : Leche y pan"});
+        QCOMPARE(llamadasMotor_, 0);
+        QVERIFY(!Control<QPushButton>("btnDocumentacion")->isVisible());
+        QVERIFY(Informes().isEmpty());
+    }
+
+    void AvisoDeGranTamanoSoloParaXmlPartido()
+    {
+        auto* espera = frame_->findChild<TfrmInfoProceso*>();
+        QVERIFY(espera != nullptr);
+        const struct {
+            bool esXml;
+            bool supera;
+        } casos[] = {{true, true}, {true, false}, {false, true}};
+        for (const auto& caso : casos) {
+            espera->esXml = caso.esXml;
+            espera->superaTamanoPartix = caso.supera;
+            espera->lanzaVentanaEsperar();
+            QCOMPARE(espera->findChild<QWidget*>("pnlAvisoGranTamano")->isVisible(), caso.esXml && caso.supera);
+            if (caso.esXml && caso.supera) {
+                QDir().mkpath(ZENTORIA_CAPTURAS_DIR);
+                QVERIFY(espera->grab().save(QString(ZENTORIA_CAPTURAS_DIR) + "/espera-gran-tamano.png"));
+            }
+            espera->CierraVentanaEsperar();
+            QVERIFY(!espera->isVisible());
+        }
+    }
+
+    void GuardarFicheroInformeYDocumentacion()
+    {
+        VerificaEligiendo(Usuario("adeudos con ceros.xml"));
+        destino_ = Usuario("guardada.xml");
+        Control<QPushButton>("btnGuardar")->click();
+        QCOMPARE(LeeTodo(destino_), LeeTodo(frame_->ficheroTrabajo()));
+
+        destino_ = Usuario("informe guardado.html");
+        Control<QPushButton>("btnGuardarInforme")->click();
+        QCOMPARE(LeeTodo(destino_), LeeTodo(configuracion_.carpetaInformes + "adeudos con ceros.xml.html"));
+
+        Control<QPushButton>("btnDocumentacion")->click();
+        QCOMPARE(documentos_.size(), 1);
+        const QString pagina = LeeTodo(documentos_[0].toLocalFile());
+        QVERIFY(pagina.contains("Cabecera del mensaje (GrpHdr)"));
+        QVERIFY(pagina.contains(">1210<"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The trash the window empties its folders into, away from the user's.
+    QTemporaryDir datos;
+    qputenv("XDG_DATA_HOME", datos.path().toUtf8());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication aplicacion(argc, argv);
+    TFrmVerificarTest pruebas;
+    return QTest::qExec(&pruebas, argc, argv);
+}
+
+#include "TFrmVerificarTest.moc"
