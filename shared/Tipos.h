@@ -127,7 +127,8 @@ inline constexpr std::size_t kNumeroPaises = 246;
 // ISO 3166-1 alpha-2 codes as they stood in 2008-2010, in the order of the
 // English short names. The Aland Islands carry "FI": SEPA treats them as Finland.
 extern const std::array<std::string_view, kNumeroPaises> gPaises;
-// "1" for a country of the SEPA area, "0" otherwise; parallel to gPaises.
+// "1" for a country of the SEPA area as it stands today (the scope of the
+// settings folder's "paises.csv"), "0" otherwise; parallel to gPaises.
 extern const std::array<std::string_view, kNumeroPaises> gPaisesSepa;
 
 // True when gPaises holds iso (case-sensitive).

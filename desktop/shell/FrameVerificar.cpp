@@ -1,11 +1,17 @@
 #include "desktop/shell/FrameVerificar.h"
 
-#include <QWidget>
+#include "desktop/verify/Motor.h"
+#include "desktop/verify/TFrmVerificar.h"
 
-QWidget* CreaFrameVerificar(const tValoresArranque& /*valores*/)
+QWidget* CreaFrameVerificar(const tValoresArranque& valores)
 {
-    // Empty until the verification window lands.
-    auto* frame = new QWidget;
-    frame->setObjectName("TFrmVerificar");
-    return frame;
+    tConfiguracionVerificar configuracion;
+    configuracion.carpetaPub = valores.carpetaPub;
+    configuracion.carpetaSalida = valores.carpetaSalida;
+    configuracion.carpetaInformes = valores.carpetaInformes;
+    configuracion.carpetaTemp = valores.carpetaTemp;
+    configuracion.tamanoFicheroPartix = valores.tamanoFicheroPartix;
+    configuracion.documentosAVerificarPartix = valores.documentosAVerificarPartix;
+    configuracion.ficheroAjustes = valores.ficheroAjustes;
+    return new TFrmVerificar(configuracion, DevuelveServiciosReales(LlamaProcesaFichero));
 }

@@ -2,10 +2,7 @@
 //
 // The "Verificar fichero SEPA" button of TForm1 shows whatever
 // CreaFrameVerificar returns, filling the work area; the main window frees it
-// when another tool is chosen. To plug the real window in, replace the body
-// in FrameVerificar.cpp with `return new TFrmVerificar(valores);` (its header
-// included) and add its library to zentoria_escritorio's links in
-// desktop/shell/CMakeLists.txt. Nothing else in the shell changes. The
+// when another tool is chosen. The
 // package then also needs Debian's libqt6webenginecore6-bin (the report
 // view's helper process, which no linked library names): add it to
 // CPACK_DEBIAN_PACKAGE_DEPENDS in cmake/Paquete.cmake.
@@ -15,5 +12,7 @@
 
 class QWidget;
 
-// A new verification frame, without parent; the main window takes it over.
+// A new verification window on the program's folders, split settings and
+// settings file, calling the real engine; without parent, the main window
+// takes it over.
 QWidget* CreaFrameVerificar(const tValoresArranque& valores);

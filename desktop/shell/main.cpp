@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLockFile>
 
+#include <unistd.h>
+
 #include "desktop/shell/TForm1.h"
 #include "desktop/shell/ValoresArranque.h"
 
@@ -12,6 +14,10 @@ int main(int argc, char* argv[])
     // Another copy holds it: end at once, showing nothing.
     if (!cerrojo.tryLock(0)) return 0;
 
+    // The report's browser (Chromium) refuses to start as root inside its sandbox.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // QWebEngineView shares its rendering contexts with the application's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName("zentoria");
     QApplication::setFont(QFont("Tahoma", 9));

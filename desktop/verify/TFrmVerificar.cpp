@@ -1,5 +1,6 @@
 #include "desktop/verify/TFrmVerificar.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -115,23 +116,26 @@ std::optional<fs::file_time_type> HoraDeModificacion(const QString& ruta)
 
 } // namespace
 
-tServiciosVerificar DevuelveServiciosReales(QWidget* padre, tLlamadaMotor motor)
+tServiciosVerificar DevuelveServiciosReales(tLlamadaMotor motor)
 {
     tServiciosVerificar servicios;
-    servicios.eligeFichero = [padre] { return QFileDialog::getOpenFileName(padre); };
-    servicios.eligeDestino = [padre](const QString& titulo, const QString& propuesto, const QString& extension,
-                                     const QString& filtro) {
-        QFileDialog dialogo(padre, titulo, propuesto, filtro);
+    servicios.eligeFichero = [] { return QFileDialog::getOpenFileName(QApplication::activeWindow()); };
+    servicios.eligeDestino = [](const QString& titulo, const QString& propuesto, const QString& extension,
+                                const QString& filtro) {
+        QFileDialog dialogo(QApplication::activeWindow(), titulo, propuesto, filtro);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setDefaultSuffix(extension);
         dialogo.selectFile(propuesto);
         return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().front()
                                                                                          : QString();
     };
-    servicios.preguntaSiNo = [padre](const QString& titulo, const QString& texto) {
-        return QMessageBox::warning(padre, titulo, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    servicios.preguntaSiNo = [](const QString& titulo, const QString& texto) {
+        return QMessageBox::warning(QApplication::activeWindow(), titulo, texto, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
     };
-    servicios.informa = [padre](const QString& texto) { QMessageBox::information(padre, "Zentoria", texto); };
+    servicios.informa = [](const QString& texto) {
+        QMessageBox::information(QApplication::activeWindow(), "Zentoria", texto);
+    };
     servicios.lanzaPrograma = [](const QString& programa, const QStringList& argumentos) {
         return QProcess::startDetached(programa, argumentos);
     };
@@ -217,6 +221,7 @@ void TFrmVerificar::CreaControles()
     lstErrores_->verticalHeader()->setVisible(false);
     lstErrores_->horizontalHeader()->setSectionsClickable(false);
     lstErrores_->setHorizontalHeaderLabels({"", "Inc.", "Aviso", "Fila", kCabeceraDescripcion});
+    lstErrores_->horizontalHeaderItem(4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lstErrores_->setColumnWidth(0, 25);
     lstErrores_->setColumnWidth(1, 40);
     lstErrores_->setColumnWidth(2, 60);

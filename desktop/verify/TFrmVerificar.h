@@ -49,9 +49,9 @@ struct tServiciosVerificar {
     tLlamadaMotor motor;
 };
 
-// Dialogs, message boxes, QProcess::startDetached and the desktop's default
-// viewer, with the given engine call.
-tServiciosVerificar DevuelveServiciosReales(QWidget* padre, tLlamadaMotor motor);
+// Dialogs and message boxes over the active window, QProcess::startDetached
+// and the desktop's default viewer, with the given engine call.
+tServiciosVerificar DevuelveServiciosReales(tLlamadaMotor motor);
 
 // Sends every file of the folder to the trash without asking; a file that
 // cannot go there is deleted.
@@ -60,7 +60,6 @@ void VaciaCarpeta(const QString& carpeta);
 class TFrmVerificar : public QWidget {
     Q_OBJECT
 public:
-    // Real services when servicios is not given (the engine call is required).
     TFrmVerificar(tConfiguracionVerificar configuracion, tServiciosVerificar servicios, QWidget* padre = nullptr);
     ~TFrmVerificar() override;
 

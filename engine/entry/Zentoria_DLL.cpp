@@ -16,6 +16,7 @@
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
+#include "engine/verif34xml/Verificacion34Xml.h"
 #include "shared/Llamada.h"
 #include "shared/NombresInformes.h"
 
@@ -40,7 +41,7 @@ constexpr tNorma kNormas[] = {
     {"E19S", kCatalogo19S, "", true, VerificarNormaE19S},
     {"E34S", kCatalogo34S, "", true, VerificarNormaE34S},
     {"U19", kCatalogoXml, kEsquema19Xml, false, Verifica19SepaXML},
-    {"U34", kCatalogoXml, "pain.001.001.03.xsd", false, nullptr},
+    {"U34", kCatalogoXml, kEsquema34Xml, false, Verificar34Xml},
 };
 
 const tNorma* BuscaNorma(const std::string& Norma)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/checks/Cadenas.h"
 #include "engine/xmlcomun/LecturaPartes.h"
@@ -53,19 +54,6 @@ void LeeTipoDePago(const IXMLPaymentTypeInformation20& tipo, tRegistro& registro
         registro.CategoriaProposito = tipo.Get_CtgyPurp().Get_Cd();
         registro.PropietarioProposito = tipo.Get_CtgyPurp().Get_Prtry();
     }
-}
-
-bool EsCabeceraVacia(const IXMLCustomerDirectDebitInitiationV02& inicio)
-{
-    if (!inicio.Existe("GrpHdr")) return true;
-    const auto cabecera = inicio.Get_GrpHdr();
-    int conocidos = 0;
-    for (const std::string_view nombre : {"MsgId", "CreDtTm", "NbOfTxs", "CtrlSum"}) {
-        const VistaXml::tPresencia presencia = cabecera.Presencia(nombre);
-        if (presencia == VistaXml::tPresencia::ConContenido) return false;
-        conocidos += presencia == VistaXml::tPresencia::Vacio;
-    }
-    return conocidos == cabecera.NumeroHijos();
 }
 
 bool AlgunoNoBlanco(const tInformacionMandato& m)
@@ -140,12 +128,11 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
     d.nombreDeudor = deudor.Get_Nm();
     d.opcionalesDeudor = LeeParte(deudor, {});
     if (deudor.Existe("PstlAdr")) {
-        const auto direccion = deudor.Get_PstlAdr();
-        d.isoPais = direccion.Get_Ctry();
-        const auto lineas = direccion.Get_AdrLine();
-        d.direccion = lineas.Get_Item(0);
-        d.direccion2 = lineas.Get_Item(1);
-        f.MasDeDosLineasDeDireccionAdeudo = lineas.Count() > 2;
+        tDireccionLeida direccion = LeeDireccion(deudor.Get_PstlAdr());
+        d.isoPais = std::move(direccion.pais);
+        d.direccion = std::move(direccion.primeraLinea);
+        d.direccion2 = std::move(direccion.segundaLinea);
+        f.MasDeDosLineasDeDireccionAdeudo = direccion.masDeDosLineas;
     }
     if (deudor.Existe("CtctDtls")) {
         const auto contacto = deudor.Get_CtctDtls();
@@ -157,24 +144,16 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
     }
 }
 
-void LeeConcepto(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)
+void LeeConcepto19(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIndicadoresAdeudo19& f)
 {
-    const auto lineas = concepto.Get_Ustrd();
-    f.ItemsConceptoDesectructurado = lineas.Count();
-    f.ExisteConceptoNoEstructurado = f.ItemsConceptoDesectructurado > 0;
-    for (int i = 0; i < f.ItemsConceptoDesectructurado; ++i) d.conceptoNoEstructurado += lineas.Get_Item(i);
-    const auto estructurados = concepto.Get_Strd();
-    const int numeroEstructurados = estructurados.Count();
-    f.ExisteConceptoEstructurado = numeroEstructurados > 0;
-    if (!f.ExisteConceptoEstructurado) return;
-    const auto ultimo = estructurados.Get_Item(numeroEstructurados - 1);
-    if (!ultimo.Existe("CdtrRefInf")) return;
-    const auto referencia = ultimo.Get_CdtrRefInf();
-    d.ReferenciaConcepto = referencia.Get_Ref();
-    if (referencia.Existe("Tp")) {
-        d.CodigoConcepto = referencia.Get_Tp().Get_CdOrPrtry().Get_Cd();
-        d.EmisorConcepto = referencia.Get_Tp().Get_Issr();
-    }
+    tConceptoLeido leido = LeeConcepto(concepto);
+    f.ItemsConceptoDesectructurado = leido.lineas;
+    f.ExisteConceptoNoEstructurado = leido.lineas > 0;
+    d.conceptoNoEstructurado = std::move(leido.todas);
+    f.ExisteConceptoEstructurado = leido.estructurado;
+    d.ReferenciaConcepto = std::move(leido.referencia);
+    d.CodigoConcepto = std::move(leido.codigo);
+    d.EmisorConcepto = std::move(leido.emisor);
 }
 
 } // namespace
@@ -216,11 +195,10 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
         const auto acreedor = pago.Get_Cdtr();
         a.Nombre_ordenante = acreedor.Get_Nm();
         if (acreedor.Existe("PstlAdr")) {
-            const auto direccion = acreedor.Get_PstlAdr();
-            a.isoPais = direccion.Get_Ctry();
-            const auto lineas = direccion.Get_AdrLine();
-            a.direccion = lineas.Get_Item(0);
-            f.MasDeDosLineasDeDireccion = lineas.Count() > 2;
+            tDireccionLeida direccion = LeeDireccion(acreedor.Get_PstlAdr());
+            a.isoPais = std::move(direccion.pais);
+            a.direccion = std::move(direccion.primeraLinea);
+            f.MasDeDosLineasDeDireccion = direccion.masDeDosLineas;
         }
     }
     if (pago.Existe("CdtrAcct")) {
@@ -296,7 +274,7 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
         d.propositoPrtry = t.Get_Purp().Get_Prtry();
     }
     f.ExisteRegistroBalanza = t.Get_RgltryRptg().Get_Item(0).TieneHijos();
-    if (t.Existe("RmtInf")) LeeConcepto(t.Get_RmtInf(), d, f);
+    if (t.Existe("RmtInf")) LeeConcepto19(t.Get_RmtInf(), d, f);
 }
 
 void TomaIdentificadorDeAdeudo(const IXMLDirectDebitTransactionInformation9& t, tAcreedores& acreedor)

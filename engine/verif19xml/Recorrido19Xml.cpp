@@ -1,19 +1,17 @@
 #include "engine/verif19xml/Recorrido19Xml.h"
 
-#include <exception>
 #include <vector>
 
 #include "engine/checks/UtilesGlobales.h"
-#include "engine/reports/FicherosLog.h"
 #include "engine/verif19xml/Datos19Xml.h"
 #include "engine/verif19xml/Lectura19Xml.h"
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 #include "engine/verif19xml/VerificacionAdeudo19Xml.h"
 #include "engine/verif19xml/VerificacionPresentador19Xml.h"
 #include "engine/xml/pain008/pain00800102.h"
-#include "engine/xmlcomun/HallazgosXsd.h"
 #include "engine/xmlcomun/ReglasXml.h"
 #include "engine/xmlcomun/TotalesXml.h"
+#include "engine/xmlcomun/VerificacionXml.h"
 
 using namespace pain00800102;
 
@@ -21,13 +19,23 @@ namespace {
 
 class tRecorrido19 {
 public:
+    using tDocumento = IXMLDocumento19;
+    static constexpr char kTipoFichero[] = "19XML";
+    static constexpr int32_t kDeclaracionErronea = 1233;
+    static IXMLDocumento19 NewDocument() { return pain00800102::NewDocument(); }
+    static bool LoadDocument(const std::string& fichero, IXMLDocumento19& documento, std::string& fallo)
+    {
+        return pain00800102::LoadDocument(fichero, documento, fallo);
+    }
+
     tRecorrido19(tRegistroHallazgos& registro, bool omitirErroresDeTotales)
         : registro_(registro), omitirErroresDeTotales_(omitirErroresDeTotales)
     {
     }
 
-    void Recorre(const IXMLCustomerDirectDebitInitiationV02& inicio)
+    void Recorre(const IXMLDocumento19& documento)
     {
+        const auto inicio = documento.Get_CstmrDrctDbtInitn();
         LeeCabecera(inicio, presentador_, cabecera_);
         CompruebaValoresVerifPresentador19xml({presentador_, cabecera_}, registro_);
         const auto pagos = inicio.Get_PmtInf();
@@ -125,29 +133,6 @@ int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::
                               bool errorDeEstructura, int64_t& totalDocumentosPorFichero,
                               int64_t& totalImportePorFichero)
 {
-    const std::string& aFicheroXml = peticion.Fichero;
-    tListaAvisos& ListaDeAvisos = peticion.ListaDeAvisos;
-    ListaDeAvisos.Vacia();
-    int32_t error = 0;
-    tRegistroHallazgos registro(ListaDeAvisos, peticion.rutaPub, aFicheroXml, "19XML");
-    try {
-        bool legible = true;
-        const bool declaracionCorrecta = !errorDeEstructura && CompruebaDeclaracionXml(aFicheroXml, legible);
-        if (!legible) error = 1;
-        else if (!declaracionCorrecta) registro.RegistraEnLineaCero(1233, "0");
-
-        IXMLDocumento19 documento = NewDocument();
-        std::string fallo;
-        if (!LoadDocument(aFicheroXml, documento, fallo)) registro.RegistraError("4000", fallo, "0", "0");
-
-        tRecorrido19 recorrido(registro, peticion.omitirErroresDeTotales);
-        recorrido.Recorre(documento.Get_CstmrDrctDbtInitn());
-        totalDocumentosPorFichero = recorrido.TotalesUltimoBloque().documentos;
-        totalImportePorFichero = recorrido.TotalesUltimoBloque().centimos;
-        vuelcaInformacionDeDat(ficheroDat, recorrido.Resumen());
-    } catch (const std::exception&) {
-        error = 1;
-    }
-    // Any finding recorded, warnings included, fails the walk.
-    return ListaDeAvisos.Filas().empty() ? error : 1;
+    return RecorreMensajeXml<tRecorrido19>(peticion, ficheroDat, errorDeEstructura, totalDocumentosPorFichero,
+                                           totalImportePorFichero);
 }

@@ -93,3 +93,38 @@ void LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4& agente, 
     existeOtra = entidad.ExisteConHijos("Othr");
     if (existeOtra) otra = entidad.Get_Othr().Get_Id();
 }
+
+tDireccionLeida LeeDireccion(const IXMLPostalAddress6& direccion)
+{
+    tDireccionLeida leida;
+    leida.pais = direccion.Get_Ctry();
+    const auto lineas = direccion.Get_AdrLine();
+    leida.primeraLinea = lineas.Get_Item(0);
+    leida.segundaLinea = lineas.Get_Item(1);
+    leida.masDeDosLineas = lineas.Count() > 2;
+    return leida;
+}
+
+tConceptoLeido LeeConcepto(const IXMLRemittanceInformation5& concepto)
+{
+    tConceptoLeido leido;
+    const auto lineas = concepto.Get_Ustrd();
+    leido.lineas = lineas.Count();
+    for (int i = 0; i < leido.lineas; ++i) {
+        leido.ultima = lineas.Get_Item(i);
+        leido.todas += leido.ultima;
+    }
+    const auto estructurados = concepto.Get_Strd();
+    const int numeroEstructurados = estructurados.Count();
+    leido.estructurado = numeroEstructurados > 0;
+    if (!leido.estructurado) return leido;
+    const auto ultimo = estructurados.Get_Item(numeroEstructurados - 1);
+    if (!ultimo.Existe("CdtrRefInf")) return leido;
+    const auto referencia = ultimo.Get_CdtrRefInf();
+    leido.referencia = referencia.Get_Ref();
+    if (referencia.Existe("Tp")) {
+        leido.codigo = referencia.Get_Tp().Get_CdOrPrtry().Get_Cd();
+        leido.emisor = referencia.Get_Tp().Get_Issr();
+    }
+    return leido;
+}

@@ -65,12 +65,18 @@ void tRegistroHallazgos::RegistraError(const std::string& codigo, const std::str
     GuardaErrorEnListadoAvisos(ListaDeAvisos_, codigo, mensaje, linea, marca, "ERROR");
 }
 
+void tRegistroHallazgos::RegistraErrorEn(const std::string& codigo, const std::string& mensaje,
+                                         const tPosicionXml& posicion, const tLugarXml& lugar)
+{
+    Anade(codigo, "ERROR", mensaje, posicion, lugar);
+}
+
 void tRegistroHallazgos::Anade(const std::string& codigo, const std::string& severidad, const std::string& mensaje,
                                const tPosicionXml& posicion, const tLugarXml& lugar)
 {
-    const std::string linea = DevuelveLineaError(std::string(lugar.contenedor), std::string(lugar.valor),
+    ultimaLinea_ = DevuelveLineaError(std::string(lugar.contenedor), std::string(lugar.valor),
                                                  std::string(lugar.etiqueta), EtiquetaDeCierre(lugar.etiqueta),
                                                  FicheroXml_, std::string(1, static_cast<char>(posicion.zona)),
                                                  TipoFichero_, posicion.bloque, posicion.transaccion);
-    GuardaErrorEnListadoAvisos(ListaDeAvisos_, codigo, mensaje, linea, posicion.marca, severidad);
+    GuardaErrorEnListadoAvisos(ListaDeAvisos_, codigo, mensaje, ultimaLinea_, posicion.marca, severidad);
 }

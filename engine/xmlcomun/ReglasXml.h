@@ -59,6 +59,11 @@ public:
     // A finding the catalogue does not grade ("4000", "3000"): always an error.
     void RegistraError(const std::string& codigo, const std::string& mensaje, const std::string& linea,
                        const std::string& marca);
+    // The same, at the line of the element it is about.
+    void RegistraErrorEn(const std::string& codigo, const std::string& mensaje, const tPosicionXml& posicion,
+                         const tLugarXml& lugar);
+    // The line the last finding recorded at an element was given.
+    const std::string& UltimaLinea() const { return ultimaLinea_; }
 
     const std::string& dirpub() const { return dirpub_; }
 
@@ -70,6 +75,7 @@ private:
     std::string dirpub_;
     std::string FicheroXml_;
     std::string TipoFichero_;
+    std::string ultimaLinea_;
 };
 
 // A rule row. `cuando` tells whether the rule holds for the data; `donde`
@@ -83,6 +89,8 @@ struct tDondeRegla {
     std::string_view contenedor;
     std::string_view etiqueta;
     std::string_view (*valor)(const tDatos&) = nullptr;
+    // The element belongs to the block, though the rule runs for one of its transactions.
+    bool enBloque = false;
 };
 
 enum class tEnlaceRegla : bool { Nueva, SiNo };
@@ -113,7 +121,8 @@ void AplicaReglas(std::span<const tReglaXml<tDatos>> reglas, const tDatos& datos
             continue;
         }
         const std::string_view valor = regla.donde.valor != nullptr ? regla.donde.valor(datos) : std::string_view();
-        registro.Registra(regla.codigo, posicion, {regla.donde.contenedor, regla.donde.etiqueta, valor});
+        registro.Registra(regla.codigo, regla.donde.enBloque ? PosicionBloque(posicion.bloque) : posicion,
+                          {regla.donde.contenedor, regla.donde.etiqueta, valor});
     }
 }
 

@@ -1,7 +1,5 @@
 #include "engine/xmlcomun/VerificacionXml.h"
 
-#include <exception>
-
 #include "engine/checks/Cadenas.h"
 #include "engine/xml/XmlValidatorUnit.h"
 #include "engine/xmlcomun/HallazgosXsd.h"
@@ -9,12 +7,13 @@
 
 bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
                            std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
-                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub)
+                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub,
+                           bool declaracionAjenaValida)
 {
     ErrorEstructura = false;
     bool legible = false;
     // A bad declaration is reported by the walk; such a file is not validated.
-    if (!CompruebaDeclaracionXml(afichero, legible)) return false;
+    if (!CompruebaDeclaracionXml(afichero, legible)) return declaracionAjenaValida;
     try {
         TXmlValidator validador;
         const bool valido = validador.ValidateXml(afichero, dirpub + std::string(esquema), ListaErroresXSD);
@@ -36,7 +35,7 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
     bool resultadoValidacion = true;
     tRespuestaVerificacion resultado;
     const bool resultadoXSD = VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores, DesEstructurado,
-                                                    ListaErroresXSD, peticion.rutaPub);
+                                                    ListaErroresXSD, peticion.rutaPub, mensaje.declaracionAjenaValida);
     // Every file that is a document gets its value checks, valid or not.
     if (resultadoXSD || !DesEstructurado)
         resultadoValidacion = mensaje.recorrido(peticion, nombres.FicheroDat, DesEstructurado, resultado.documentos,

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
+#include "engine/xmlcomun/HallazgosXsd.h"
+#include "engine/xmlcomun/ReglasXml.h"
 
 // The value phase of one message: walks the file, records its findings in
 // the request's list, writes the summary file ficheroDat and gives back the
@@ -21,6 +25,10 @@ struct tMensajeXml {
     // Schema file in the settings folder: "pain.008.001.02.xsd".
     std::string_view esquema;
     tRecorridoXml recorrido;
+    // A file whose first line is not the expected declaration is not
+    // validated: it counts as valid against the schema (pain.001) or not
+    // (pain.008). The walk reports the declaration either way.
+    bool declaracionAjenaValida = false;
 };
 
 // Verifies one file (the whole remittance, or one part of a split one): the
@@ -30,9 +38,51 @@ struct tMensajeXml {
 tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje);
 
 // The declaration check and the schema validation against dirpub + esquema.
-// False when either fails; ErrorEstructura tells that validation failed
+// False when validation fails, and with a bad declaration unless
+// declaracionAjenaValida; ErrorEstructura tells that validation failed
 // without any schema error (the file is not a document at all). The schema
 // errors go to ListaErroresXSD, the validator's text to alistaErrores.
 bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
                            std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
-                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub);
+                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub,
+                           bool declaracionAjenaValida = false);
+
+// The value phase around a message's own walk: the findings list emptied,
+// the XML declaration checked, the file loaded (an empty message when it
+// cannot be, after finding "4000"), the walk, its two totals and the
+// summary file. A walk tRecorrido gives its file kind for the line lookups
+// (kTipoFichero), its code for a bad declaration (kDeclaracionErronea) and
+// its binding's document (tDocumento, NewDocument, LoadDocument); it is made
+// from the recorder and omitirErroresDeTotales and has Recorre(documento),
+// TotalesUltimoBloque() and Resumen(). 0 when nothing was recorded and
+// nothing failed.
+template <class tRecorrido>
+int32_t RecorreMensajeXml(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
+                          bool errorDeEstructura, int64_t& totalDocumentosPorFichero, int64_t& totalImportePorFichero)
+{
+    tListaAvisos& ListaDeAvisos = peticion.ListaDeAvisos;
+    ListaDeAvisos.Vacia();
+    int32_t error = 0;
+    tRegistroHallazgos registro(ListaDeAvisos, peticion.rutaPub, peticion.Fichero, tRecorrido::kTipoFichero);
+    try {
+        bool legible = true;
+        const bool declaracionCorrecta = !errorDeEstructura && CompruebaDeclaracionXml(peticion.Fichero, legible);
+        if (!legible) error = 1;
+        else if (!declaracionCorrecta) registro.RegistraEnLineaCero(tRecorrido::kDeclaracionErronea, "0");
+
+        typename tRecorrido::tDocumento documento = tRecorrido::NewDocument();
+        std::string fallo;
+        if (!tRecorrido::LoadDocument(peticion.Fichero, documento, fallo))
+            registro.RegistraError("4000", fallo, "0", "0");
+
+        tRecorrido recorrido(registro, peticion.omitirErroresDeTotales);
+        recorrido.Recorre(documento);
+        totalDocumentosPorFichero = recorrido.TotalesUltimoBloque().documentos;
+        totalImportePorFichero = recorrido.TotalesUltimoBloque().centimos;
+        vuelcaInformacionDeDat(ficheroDat, recorrido.Resumen());
+    } catch (const std::exception&) {
+        error = 1;
+    }
+    // Any finding recorded, warnings included, fails the walk.
+    return ListaDeAvisos.Filas().empty() ? error : 1;
+}

@@ -132,7 +132,8 @@ TEST(RefAcreedorXml, CadaFalloIndependiente)
     EXPECT_EQ(Codigos("DE98ZZZ09999999999"), Lista{});
     EXPECT_EQ(Codigos("DE97ZZZ09999999999"), Lista{1016});
     EXPECT_EQ(Codigos("US97ZZZ09999999999"), Lista{1006});
-    EXPECT_EQ(Codigos("HR23ZZZ09999999999", true), Lista{1005});
+    EXPECT_EQ(Codigos("TR12ZZZ09999999999", true), Lista{1005});
+    EXPECT_EQ(Codigos("HR23ZZZ09999999999", true), Lista{});
     EXPECT_EQ(Codigos("ES11Z-ZB12345674"), (Lista{1203, 1014}));
     EXPECT_EQ(Codigos("ES11ABCB12345674"), Lista{1014});
     // No check digits can be computed from a national identifier with a "-".

@@ -137,7 +137,7 @@ class TFrmVerificarTest : public QObject {
     void Captura(const QString& nombre)
     {
         QDir().mkpath(ZENTORIA_CAPTURAS_DIR);
-        QVERIFY(frame_->grab().save(QString(ZENTORIA_CAPTURAS_DIR) + "/" + nombre));
+        QVERIFY(frame_->grab().save(QDir(ZENTORIA_CAPTURAS_DIR).filePath(nombre)));
     }
 
     // Shows the report and waits until the page is painted.
@@ -330,7 +330,7 @@ private slots:
             QCOMPARE(espera->findChild<QWidget*>("pnlAvisoGranTamano")->isVisible(), caso.esXml && caso.supera);
             if (caso.esXml && caso.supera) {
                 QDir().mkpath(ZENTORIA_CAPTURAS_DIR);
-                QVERIFY(espera->grab().save(QString(ZENTORIA_CAPTURAS_DIR) + "/espera-gran-tamano.png"));
+                QVERIFY(espera->grab().save(QDir(ZENTORIA_CAPTURAS_DIR).filePath("espera-gran-tamano.png")));
             }
             espera->CierraVentanaEsperar();
             QVERIFY(!espera->isVisible());

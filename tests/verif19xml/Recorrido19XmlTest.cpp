@@ -31,8 +31,6 @@ TEST_F(Recorrido19Xml, UnaRemesaValidaPasaSinHallazgosYDejaSuResumen)
     EXPECT_FALSE(std::filesystem::exists(Ruta("remesa.xml.txt")));
 }
 
-tLineaEsperada EnCabecera(const char* linea) { return {"<GrpHdr>", 1, nullptr, linea}; }
-
 const tCasoRegla19 kCasosTotales[] = {
     {"SumaDeControlDelBloque",
      [](auto& r) { r.Bloque(0).Set_CtrlSum("60.00"); },

@@ -1,16 +1,10 @@
 #include "tests/verif19xml/Remesa19.h"
 
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <ctime>
 
 #include <gtest/gtest.h>
-#include <libxml/tree.h>
 
-#include "engine/checks/Cadenas.h"
-#include "engine/checks/Importes.h"
-#include "tests/support/Ficheros.h"
+#include "tests/support/VerificacionXml.h"
 
 namespace {
 
@@ -40,14 +34,6 @@ const tDatosDeudor kDeudores[] = {
 // Amounts in cents: 10.00, 20.50, 30.00, ... so that every sum is unique.
 int64_t Centimos(int bloque, int adeudo) { return 1000 * (bloque * 3 + adeudo + 1) + (adeudo % 2) * 50; }
 
-std::string Importe(int64_t centimos)
-{
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%lld.%02lld", static_cast<long long>(centimos / 100),
-                  static_cast<long long>(centimos % 100));
-    return texto;
-}
-
 std::string Numero(int bloque, int adeudo) { return std::to_string(bloque + 1) + "-" + std::to_string(adeudo + 1); }
 
 void IdentificaConOthr(const IXMLOrganisationIdentification4& organizacion, const std::string& id)
@@ -69,7 +55,7 @@ void LlenaAdeudo(const IXMLDirectDebitTransactionInformation9& adeudo, int bloqu
     const std::string n = Numero(bloque, j);
     adeudo.Get_PmtId().Set_InstrId("INSTR-" + n);
     adeudo.Get_PmtId().Set_EndToEndId("E2E-" + n);
-    adeudo.Get_InstdAmt().Set_Text(Importe(Centimos(bloque, j)));
+    adeudo.Get_InstdAmt().Set_Text(ImporteComoTexto(Centimos(bloque, j)));
     adeudo.Get_InstdAmt().Set_Ccy("EUR");
     const auto mandato = adeudo.Get_DrctDbtTx().Get_MndtRltdInf();
     mandato.Set_MndtId("MANDATO-" + n);
@@ -122,80 +108,12 @@ tRemesa19::tRemesa19() : documento_(NewDocument())
 
 void tRemesa19::RecalculaTotales() const
 {
-    int64_t documentos = 0;
-    int64_t centimos = 0;
-    const auto pagos = Raiz().Get_PmtInf();
-    for (int k = 0; k < pagos.Count(); ++k) {
-        const auto adeudos = pagos.Get_Item(k).Get_DrctDbtTxInf();
-        int64_t centimosBloque = 0;
-        for (int j = 0; j < adeudos.Count(); ++j)
-            centimosBloque += devuelveImporteNumerico(adeudos.Get_Item(j).Get_InstdAmt().Get_Text());
-        pagos.Get_Item(k).Set_NbOfTxs(std::to_string(adeudos.Count()));
-        pagos.Get_Item(k).Set_CtrlSum(Importe(centimosBloque));
-        documentos += adeudos.Count();
-        centimos += centimosBloque;
-    }
-    Cabecera().Set_NbOfTxs(std::to_string(documentos));
-    Cabecera().Set_CtrlSum(Importe(centimos));
+    RecalculaTotalesXml(
+        Raiz(), [](const auto& pago) { return pago.Get_DrctDbtTxInf(); },
+        [](const auto& transaccion) { return transaccion.Get_InstdAmt().Get_Text(); });
 }
 
 std::string tRemesa19::Escribe(const std::string& ruta) const
 {
-    EXPECT_TRUE(VistaXml::GuardaDocumento(documento_, ruta));
-    // As the filter's normalisation: a line break between every ">" and the "<" after it.
-    std::string texto = LeeFichero(ruta);
-    for (std::size_t i = texto.find("><"); i != std::string::npos; i = texto.find("><", i + 3))
-        texto.insert(i + 1, "\r\n");
-    EscribeFichero(ruta, texto);
-    return texto;
-}
-
-void Quita(const VistaXml::TXMLNodo& elemento)
-{
-    if (xmlNode* nodo = elemento.NodoLibxml()) {
-        xmlUnlinkNode(nodo);
-        xmlFreeNode(nodo);
-    }
-}
-
-void Quita(const VistaXml::TXMLNodo& padre, std::string_view hijo)
-{
-    for (xmlNode* nodo = padre.EsNulo() ? nullptr : padre.NodoLibxml()->children; nodo != nullptr; nodo = nodo->next) {
-        if (nodo->type == XML_ELEMENT_NODE && reinterpret_cast<const char*>(nodo->name) == hijo) {
-            xmlUnlinkNode(nodo);
-            xmlFreeNode(nodo);
-            return;
-        }
-    }
-    ADD_FAILURE() << "No hay " << hijo << " que quitar";
-}
-
-std::string FechaDentroDe(int dias)
-{
-    using namespace std::chrono;
-    // The engine's "today" is the machine's local date.
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    const year_month_day hoy{year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
-                             day(static_cast<unsigned>(local.tm_mday))};
-    const year_month_day fecha{sys_days(hoy) + days(dias)};
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%04d-%02u-%02u", static_cast<int>(fecha.year()),
-                  static_cast<unsigned>(fecha.month()), static_cast<unsigned>(fecha.day()));
-    return texto;
-}
-
-std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia)
-{
-    int numero = 0;
-    for (std::size_t inicio = 0; inicio <= texto.size();) {
-        std::size_t fin = texto.find('\n', inicio);
-        if (fin == std::string_view::npos) fin = texto.size();
-        ++numero;
-        if (RecortaBlancos(texto.substr(inicio, fin - inicio)) == linea && --ocurrencia == 0)
-            return std::to_string(numero);
-        inicio = fin + 1;
-    }
-    return "";
+    return EscribePorLineas(documento_, ruta);
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/xml/pain008/pain00800102.h"
+#include "tests/support/VerificacionXml.h"
 
 using namespace pain00800102;
 
@@ -45,16 +46,3 @@ public:
 private:
     IXMLDocumento19 documento_;
 };
-
-// Removes the element from the document (a view of it: reading an absent one
-// creates it first, so removing never fails).
-void Quita(const VistaXml::TXMLNodo& elemento);
-// Removes the first child of that name (a simple value: Quita(remesa.Bloque(0), "CtrlSum")).
-void Quita(const VistaXml::TXMLNodo& padre, std::string_view hijo);
-
-// "YYYY-MM-DD" of today plus that many days.
-std::string FechaDentroDe(int dias);
-
-// Number, as text, of the n-th line (from 1) of the text that is, without its
-// surrounding blanks, exactly `linea`; "" when there is none.
-std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia = 1);

@@ -284,8 +284,10 @@ const tCasoRegla19 kCasosAdeudo[] = {
          r.Adeudo(0, 1).Get_Dbtr().Get_PstlAdr().Get_AdrLine().Add("MADRID 28001");
      },
      {"1219"}, EnAdeudo(0, 1, nullptr, "<Dbtr>"), "1"},
-    {"CuentaNoSepa", [](auto& r) { Cuenta(r, 0, 1, "HR1210010051863000160", "PBZGHR2XXXX"); }, {"1225"},
-     EnAdeudo(0, 1, "<FinInstnId>", "<BIC>PBZGHR2XXXX</BIC>"), "1"},
+    {"CuentaNoSepa", [](auto& r) { Cuenta(r, 0, 1, "TR330006100519786457841326", "TCZBTR2AXXX"); }, {"1225"},
+     EnAdeudo(0, 1, "<FinInstnId>", "<BIC>TCZBTR2AXXX</BIC>"), "1"},
+    // Croatia is in the SEPA area today.
+    {"CuentaCroataEsSepa", [](auto& r) { Cuenta(r, 0, 1, "HR1210010051863000160", "PBZGHR2XXXX"); }, {}},
     {"BicDelDeudorMalFormado", [](auto& r) { Cuenta(r, 0, 1, "ES0700120345030000067890", "BBVAESM"); },
      {"1042", "3000"}, EnAdeudo(0, 1, "<FinInstnId>", "<BIC>BBVAESM</BIC>"), "1"},
     {"BicDelDeudorDeOtroPaisQueSuIban", [](auto& r) { Cuenta(r, 0, 1, "ES0700120345030000067890", "BNPAFRPPXXX"); },

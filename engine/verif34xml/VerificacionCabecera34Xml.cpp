@@ -1,0 +1,61 @@
+#include "engine/verif34xml/VerificacionCabecera34Xml.h"
+
+#include "engine/checks/Cadenas.h"
+#include "engine/checks/UtilesGlobales.h"
+#include "engine/verif34xml/VerificacionAdicionales34Xml.h"
+
+namespace {
+
+using tRegla = tReglaXml<tDatosCabecera34>;
+
+std::string_view Mensaje(const tDatosCabecera34& d) { return d.cabecera.identificacionMensaje; }
+std::string_view FechaHora(const tDatosCabecera34& d) { return d.cabecera.fechaHoraCreacion; }
+std::string_view Operaciones(const tDatosCabecera34& d) { return d.cabecera.NumeroOperaciones; }
+std::string_view Suma(const tDatosCabecera34& d) { return d.cabecera.ControlSuma; }
+
+// CreDtTm is an ISO 8601 date and time: the date in characters 1-10, the time in 12-19.
+bool FechaHoraValida(std::string_view fechaHora)
+{
+    return EsFechayHoraValida(Trozo(fechaHora, 1, 10), Trozo(fechaHora, 12, 8), true);
+}
+
+void CompruebaIniciadora(const tDatosCabecera34& d, tRegistroHallazgos& registro)
+{
+    compruebaInformacionAdicional(kParteIniciadora, d.cabecera.parteIniciadora, "", 0, 0, registro);
+}
+
+// One row per rule, in the order the checks run.
+const tRegla kReglasCabecera[] = {
+    {2001, {"GrpHdr", "<MsgId>", Mensaje}, [](const auto& d) { return EsBlanco(d.cabecera.identificacionMensaje); }},
+    {2002, {"GrpHdr", "<CreDtTm>", FechaHora},
+     [](const auto& d) { return !FechaHoraValida(d.cabecera.fechaHoraCreacion); }},
+    {2220, {"GrpHdr", "<NbOfTxs>", Operaciones},
+     [](const auto& d) { return cadenaConCerosOBlancosPorLaIzquierda(d.cabecera.NumeroOperaciones); }},
+    {2003, {"GrpHdr", "<NbOfTxs>", Operaciones},
+     [](const auto& d) {
+         int64_t valor = 0;
+         return !CampoNumerico(d.cabecera.NumeroOperaciones, valor);
+     },
+     kSiNo},
+    {2221, {"GrpHdr", "<CtrlSum>", Suma},
+     [](const auto& d) {
+         return d.indicadores.ExisteCtrlSumCabeceraRem && CompruebaCadenaDeImporteErronea(d.cabecera.ControlSuma);
+     }},
+    {2004, {"GrpHdr", "<CtrlSum>", Suma},
+     [](const auto& d) { return d.indicadores.ExisteCtrlSumCabeceraRem && !importeValido(d.cabecera.ControlSuma); },
+     kSiNo},
+    {.cuando = [](const auto& d) { return d.indicadores.existeBloqueIniciadora; },
+     .comprobacion = CompruebaIniciadora},
+};
+
+} // namespace
+
+void compruebaDatosCabeceraRemesa(const tDatosCabecera34& datos, tRegistroHallazgos& registro)
+{
+    if (datos.indicadores.NoExisteCstmrCdtTrfInitn) return;
+    if (datos.indicadores.NoExisteGrpHdr) {
+        registro.Registra(2112, PosicionCabecera(), {"CstmrCdtTrfInitn", "<CstmrCdtTrfInitn>"});
+        return;
+    }
+    AplicaReglas(kReglasCabecera, datos, registro, PosicionCabecera());
+}

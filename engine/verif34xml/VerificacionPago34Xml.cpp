@@ -1,0 +1,161 @@
+#include "engine/verif34xml/VerificacionPago34Xml.h"
+
+#include <string>
+
+#include "engine/checks/Cadenas.h"
+#include "engine/checks/UtilesGlobales.h"
+#include "shared/Codificacion.h"
+
+namespace {
+
+using tRegla = tReglaXml<tDatosPago34>;
+
+constexpr int64_t kMaximoOperaciones = 99999;
+constexpr std::size_t kLargoNombreSepa = 70;
+constexpr std::size_t kLargoNombreNoSepa = 35;
+constexpr std::size_t kLargoDireccion = 50;
+// The originator's identification: a Spanish tax identifier and a three-character suffix.
+constexpr std::size_t kLargoIdentificacion = 12;
+constexpr std::size_t kLargoTaxId = 9;
+
+constexpr std::string_view kSepa = "TRANSFERENCIAS SEPA";
+constexpr std::string_view kNoSepa = "TRANSFERENCIAS NO SEPA";
+constexpr std::string_view kCheques = "CHEQUES";
+
+const tBloqueCabeceraInformacionDelPago& P(const tDatosPago34& d) { return d.pago; }
+const tInformacionOrdyBenef& Ordenante(const tDatosPago34& d) { return d.pago.DatosDelOrdenante; }
+const tInformacionOrdyBenef& Ultimo(const tDatosPago34& d) { return d.pago.DatosDelUltimoOrdenante; }
+bool Metodo(const tDatosPago34& d, std::string_view metodo) { return d.indicadores.MetodoPago == metodo; }
+bool NoSepaOCheques(const tDatosPago34& d) { return Metodo(d, kNoSepa) || Metodo(d, kCheques); }
+
+std::string_view Operaciones(const tDatosPago34& d) { return P(d).NumeroOperaciones; }
+std::string_view Suma(const tDatosPago34& d) { return P(d).ControlSuma; }
+std::string_view Bic(const tDatosPago34& d) { return P(d).BICEntidadOrdenante; }
+std::string_view Iban(const tDatosPago34& d) { return P(d).Iban; }
+std::string_view PaisDelBic(const tDatosPago34& d) { return Trozo(P(d).BICEntidadOrdenante, 5, 2); }
+bool HayBic(const tDatosPago34& d) { return !P(d).BICEntidadOrdenante.empty(); }
+
+// The BIC rows only look at a BIC when no other identification stands for it.
+bool BicSinOtra(const tDatosPago34& d) { return !d.indicadores.ExisteOthrEnDbtrAgt; }
+
+bool NumeroDeOperacionesErroneo(std::string_view operaciones)
+{
+    int64_t valor = 0;
+    return !CampoNumerico(operaciones, valor) || valor < 1 || valor > kMaximoOperaciones;
+}
+
+// The originator is identified by a Spanish tax identifier of 9 characters
+// with a suffix of 3, as an organisation or as a person.
+bool IdentificacionOrdenanteValida(const tInformacionOrdyBenef& o)
+{
+    const std::string& juridica = o.identificacionPersonaJuridica;
+    const std::string& fisica = o.identificacionPersonaFisica;
+    if (NumeroCaracteres(juridica) != kLargoIdentificacion && NumeroCaracteres(fisica) != kLargoIdentificacion)
+        return false;
+    return Verificar_CIF_NIF(Trozo(juridica, 1, kLargoTaxId), "NO") ||
+           Verificar_CIF_NIF(Trozo(fisica, 1, kLargoTaxId), "NO");
+}
+
+void CompruebaIdentificacionOrdenante(const tDatosPago34& d, tRegistroHallazgos& registro)
+{
+    const tInformacionOrdyBenef& o = Ordenante(d);
+    if (IdentificacionOrdenanteValida(o)) return;
+    const tPosicionXml posicion = PosicionBloque(d.NumeroOrdenante);
+    if (!o.identificacionPersonaFisica.empty())
+        registro.Registra(2205, posicion, {"Dbtr", "<Id>", o.identificacionPersonaFisica});
+    else if (!o.identificacionPersonaJuridica.empty())
+        registro.Registra(2205, posicion, {"Dbtr", "<Id>", o.identificacionPersonaJuridica});
+    else registro.Registra(2205, posicion, {"PmtInf", "<Dbtr>"});
+}
+
+// One row per rule, in the order the checks run.
+const tRegla kReglasPago[] = {
+    // Identification, method, totals, local instrument and date.
+    {2005, {"PmtInf", "<PmtInfId>"}, [](const auto& d) { return EsBlanco(P(d).identificacionInformacionPago); }},
+    {2006, {"PmtInf", "<PmtMtd>", [](const tDatosPago34& d) -> std::string_view { return P(d).MetodoDePago; }},
+     [](const auto& d) { return P(d).MetodoDePago != "TRF" && P(d).MetodoDePago != "CHK"; }},
+    {2222, {"PmtInf", "<NbOfTxs>", Operaciones},
+     [](const auto& d) {
+         return d.indicadores.ExisteEtiquetaNbOfTxs && cadenaConCerosOBlancosPorLaIzquierda(P(d).NumeroOperaciones);
+     }},
+    {2007, {"PmtInf", "<NbOfTxs>", Operaciones},
+     [](const auto& d) {
+         return d.indicadores.ExisteEtiquetaNbOfTxs && NumeroDeOperacionesErroneo(P(d).NumeroOperaciones);
+     },
+     kSiNo},
+    {2223, {"PmtInf", "<CtrlSum>", Suma},
+     [](const auto& d) {
+         return d.indicadores.ExisteCtrlSumOrdenante && CompruebaCadenaDeImporteErronea(P(d).ControlSuma);
+     }},
+    {2008, {"PmtInf", "<CtrlSum>", Suma},
+     [](const auto& d) { return d.indicadores.ExisteCtrlSumOrdenante && !importeValido(P(d).ControlSuma); }, kSiNo},
+    {2100, {"PmtInf", "<CtrlSum>", Suma},
+     [](const auto& d) { return d.indicadores.ExisteCtrlSumOrdenante && CompruebaImporteA0(P(d).ControlSuma); }},
+    {2208, {"LclInstrm", "<Prtry>"}, [](const auto& d) { return d.indicadores.PrtyBajoInstrumentoLocal; }},
+    {2009, {"PmtInf", "<ReqdExctnDt>", [](const tDatosPago34& d) -> std::string_view { return P(d).FechaDeEjecucion; }},
+     [](const auto& d) { return !EsFechayHoraValida(P(d).FechaDeEjecucion, "", false); }},
+
+    // The originator.
+    {2063, {"Dbtr", "<Nm>"}, [](const auto& d) { return EsBlanco(Ordenante(d).nombre); }},
+    {2104, {"Dbtr", "<Nm>"},
+     [](const auto& d) { return Metodo(d, kNoSepa) && NumeroCaracteres(Ordenante(d).nombre) > kLargoNombreNoSepa; }},
+    {2108, {"Dbtr", "<Nm>"},
+     [](const auto& d) { return Metodo(d, kSepa) && NumeroCaracteres(Ordenante(d).nombre) > kLargoNombreSepa; }},
+    {2202, {"Dbtr", "<PstlAdr>"},
+     [](const auto& d) { return !EsBlanco(Ordenante(d).direccion) && EsBlanco(Ordenante(d).pais); }},
+    {2064, {"Dbtr", "<Ctry>", [](const tDatosPago34& d) -> std::string_view { return Ordenante(d).pais; }},
+     [](const auto& d) { return !Ordenante(d).pais.empty() && !compruebaIso(Ordenante(d).pais); }},
+    {2105, {"Dbtr", "<AdrLine>"},
+     [](const auto& d) { return NoSepaOCheques(d) && NumeroCaracteres(Ordenante(d).direccion) > kLargoDireccion; }},
+    {2089, {"Dbtr", "<AdrLine>"}, [](const auto& d) { return d.indicadores.MasDeDosLineasDeDireccionOrd; }},
+
+    // The originator's account: an IBAN, never another identification.
+    {2018, {"DbtrAcct", "<Id>", [](const tDatosPago34& d) -> std::string_view { return P(d).IdentificacionBBAN; }},
+     [](const auto& d) { return !EsBlanco(P(d).IdentificacionBBAN); }},
+    {2018, {"DbtrAcct", "<Othr>"}, [](const auto& d) { return d.indicadores.ExisteEspacioBBANOrdenante; }, kSiNo},
+    {2011, {"DbtrAcct", "<IBAN>", Iban},
+     [](const auto& d) { return P(d).Iban.starts_with("ES") && !verificaCodigoIBAN(P(d).Iban); }, kSiNo},
+
+    // The originator's agent.
+    {2014, {"DbtrAgt", "<BIC>", Bic},
+     [](const auto& d) { return BicSinOtra(d) && HayBic(d) && !compruebaBICsegunNorma(Bic(d)); }},
+    {2230, {"DbtrAgt", "<BIC>", Bic},
+     [](const auto& d) { return BicSinOtra(d) && (Bic(d) == "NOTPROVIDED" || Bic(d) == "NOTREQUIRED"); }, kSiNo},
+    {2030, {"DbtrAgt", "<BIC>", Bic},
+     [](const auto& d) {
+         return BicSinOtra(d) && HayBic(d) && EsSepa(PaisDelBic(d)) &&
+                !CoincideIban_Bic(Trozo(P(d).Iban, 1, 2), PaisDelBic(d), d.dirpub);
+     },
+     kSiNo},
+    {2234, {"DbtrAgt", "<BIC>", Bic}, [](const auto& d) { return BicSinOtra(d) && HayBic(d) && !EsSepa(PaisDelBic(d)); },
+     kSiNo},
+    {2206, {"DbtrAgt", "<Id>"},
+     [](const auto& d) {
+         return !d.indicadores.OthrDentroDeDbrtAgt.empty() && d.indicadores.OthrDentroDeDbrtAgt != "NOTPROVIDED";
+     }},
+    {2232, {"DbtrAgt", "<Id>"}, [](const auto& d) { return d.indicadores.ExisteOthrEnDbtrAgt; }},
+
+    // The block's ultimate debtor.
+    {2097, {"PmtInf", "<UltmtDbtr>"},
+     [](const auto& d) { return d.indicadores.existeBloqueUltOrdenanteCabPago && Metodo(d, kCheques); }},
+    {2101, {"UltmtDbtr", "<Nm>"},
+     [](const auto& d) { return NoSepaOCheques(d) && NumeroCaracteres(Ultimo(d).nombre) > kLargoNombreNoSepa; }},
+    {2109, {"UltmtDbtr", "<Nm>"},
+     [](const auto& d) { return Metodo(d, kSepa) && NumeroCaracteres(Ultimo(d).nombre) > kLargoNombreSepa; }},
+    {2092, {"UltmtDbtr", "<PstlAdr>"}, [](const auto& d) { return d.indicadores.DireccionPostalEnUltimoOrdenante; }},
+
+    {.cuando = [](const auto&) { return true; }, .comprobacion = CompruebaIdentificacionOrdenante},
+};
+
+} // namespace
+
+void FijaClaseDeBloque(tBloqueCabeceraInformacionDelPago& pago)
+{
+    pago.esBloqueCheques = pago.MetodoDePago == "CHK";
+    pago.EsBloqueTransferencias = pago.MetodoDePago == "TRF";
+}
+
+void compruebaDatosInformacionDelPago(const tDatosPago34& datos, tRegistroHallazgos& registro)
+{
+    AplicaReglas(kReglasPago, datos, registro, PosicionBloque(datos.NumeroOrdenante));
+}
