@@ -48,6 +48,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Libraries from Debian found by dpkg-shlibdeps (Qt, libxml2, the C++ runtime);
 # the engine beside the programs is the package's own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugins at run time, so no linked library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Loaded at run time, so no linked library names them: Qt's platform plugins
+# and the helper process of the report's browser view.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6webenginecore6-bin")
 include(CPack)

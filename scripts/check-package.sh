@@ -24,7 +24,7 @@ done
 [ -f "$raiz/usr/share/applications/zentoria.desktop" ] || falla "missing the menu entry"
 [ -f "$raiz/usr/share/icons/hicolor/scalable/apps/zentoria.svg" ] || falla "missing the icon"
 depende=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6svg6 libxml2 qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6svg6 libqt6webenginewidgets6 libxml2 qt6-qpa-plugins libqt6webenginecore6-bin; do
   [[ $depende == *"$d"* ]] || falla "Depends lacks $d: $depende"
 done
 

@@ -40,7 +40,10 @@ void ProcesaFicheroPlano(benchmark::State& state, const char* norma, std::string
     std::filesystem::remove_all(carpeta);
 }
 
-BENCHMARK_CAPTURE(ProcesaFicheroPlano, E19S_100000Adeudos, "E19S", Adeudos19)->Unit(benchmark::kMillisecond);
+std::string AdeudosSinContacto(int adeudos) { return Adeudos19(adeudos, false); }
+
+BENCHMARK_CAPTURE(ProcesaFicheroPlano, E19S_100000Adeudos, "E19S", AdeudosSinContacto)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProcesaFicheroPlano, E34S_100000Transferencias, "E34S", Transferencias34)
     ->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@ namespace {
 std::string RaizInundada(std::size_t bytes, const std::string& patron)
 {
     std::ostringstream remesa;
-    EscribeRemesa19(remesa, 1, 1, false);
+    EscribeRemesa19(remesa, 1, false);
     std::string texto = remesa.str();
     std::string inundacion;
     for (std::size_t i = 0; texto.size() + inundacion.size() < bytes; ++i) {

@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <string>
+
+#include "bench/xmlcomun/EscritorXml.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ constexpr int64_t kCentimos = 1234;
 const char* const kIbanes[] = {"ES6000491500051234567892", "ES0700120345030000067890", "ES1720852066623456789011",
                                "ES6621000418401234567891", "ES8023100001180000012345"};
 const char* const kBics[] = {"BSCHESMMXXX", "BBVAESMMXXX", "CAGLESMMVIG", "CAIXESBBXXX", "BBVAESMMXXX"};
-
-std::string Importe(int64_t centimos)
-{
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%lld.%02lld", static_cast<long long>(centimos / 100),
-                  static_cast<long long>(centimos % 100));
-    return texto;
-}
 
 std::string FechaDeCobro()
 {
@@ -33,36 +26,10 @@ std::string FechaDeCobro()
     return texto;
 }
 
-// Writes each element on its own line, as the filter leaves the file.
-class tEscritor {
-public:
-    explicit tEscritor(std::ostream& salida) : salida_(salida) {}
-    tEscritor& Abre(const char* etiqueta)
-    {
-        salida_ << '<' << etiqueta << ">\r\n";
-        return *this;
-    }
-    tEscritor& Cierra(const char* etiqueta)
-    {
-        salida_ << "</" << etiqueta << ">\r\n";
-        return *this;
-    }
-    template <class T>
-    tEscritor& Hoja(const char* etiqueta, const T& valor)
-    {
-        salida_ << '<' << etiqueta << '>' << valor << "</" << etiqueta << ">\r\n";
-        return *this;
-    }
-    std::ostream& salida() { return salida_; }
-
-private:
-    std::ostream& salida_;
-};
-
 void EscribeAdeudo(tEscritor& x, const std::string& n, int i, bool conHallazgo)
 {
     x.Abre("DrctDbtTxInf").Abre("PmtId").Hoja("InstrId", "INSTR-" + n).Hoja("EndToEndId", "E2E-" + n).Cierra("PmtId");
-    x.salida() << "<InstdAmt Ccy=\"EUR\">" << kImporte << "</InstdAmt>\r\n";
+    x.Importe("InstdAmt", kImporte);
     x.Abre("DrctDbtTx").Abre("MndtRltdInf").Hoja("MndtId", "MANDATO-" + n).Hoja("DtOfSgntr", "2023-05-10");
     x.Hoja("AmdmntInd", "false").Cierra("MndtRltdInf").Cierra("DrctDbtTx");
     x.Abre("DbtrAgt").Abre("FinInstnId").Hoja("BIC", kBics[i % 5]).Cierra("FinInstnId").Cierra("DbtrAgt");
@@ -81,7 +48,7 @@ void EscribeBloque(tEscritor& x, int bloque, int adeudos, const std::string& fec
 {
     const std::string b = std::to_string(bloque + 1);
     x.Abre("PmtInf").Hoja("PmtInfId", "PAGO-" + b).Hoja("PmtMtd", "DD").Hoja("BtchBookg", "true");
-    x.Hoja("NbOfTxs", adeudos).Hoja("CtrlSum", Importe(kCentimos * adeudos));
+    x.Hoja("NbOfTxs", adeudos).Hoja("CtrlSum", ImporteBench(kCentimos * adeudos));
     x.Abre("PmtTpInf").Abre("SvcLvl").Hoja("Cd", "SEPA").Cierra("SvcLvl").Abre("LclInstrm").Hoja("Cd", "CORE");
     x.Cierra("LclInstrm").Hoja("SeqTp", "RCUR").Cierra("PmtTpInf").Hoja("ReqdColltnDt", fechaCobro);
     x.Abre("Cdtr").Hoja("Nm", "ACREEDOR " + b).Abre("PstlAdr").Hoja("Ctry", "ES");
@@ -97,14 +64,16 @@ void EscribeBloque(tEscritor& x, int bloque, int adeudos, const std::string& fec
 
 } // namespace
 
-void EscribeRemesa19(std::ostream& salida, int bloques, int adeudosPorBloque, bool conHallazgos)
+void EscribeRemesa19(std::ostream& salida, int64_t transacciones, bool conHallazgos)
 {
+    constexpr int bloques = 2;
+    const int adeudosPorBloque = static_cast<int>(transacciones / bloques);
     tEscritor x(salida);
     const int64_t adeudos = static_cast<int64_t>(bloques) * adeudosPorBloque;
     salida << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
            << "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\">\r\n";
     x.Abre("CstmrDrctDbtInitn").Abre("GrpHdr").Hoja("MsgId", "ZENTORIA-BENCH-0001");
-    x.Hoja("CreDtTm", "2025-01-10T09:30:00").Hoja("NbOfTxs", adeudos).Hoja("CtrlSum", Importe(kCentimos * adeudos));
+    x.Hoja("CreDtTm", "2025-01-10T09:30:00").Hoja("NbOfTxs", adeudos).Hoja("CtrlSum", ImporteBench(kCentimos * adeudos));
     x.Abre("InitgPty").Hoja("Nm", "ZENTORIA PAGOS SL").Abre("Id").Abre("OrgId").Abre("Othr");
     x.Hoja("Id", "ES82000B87654323").Cierra("Othr").Cierra("OrgId").Cierra("Id").Cierra("InitgPty").Cierra("GrpHdr");
     const std::string fechaCobro = FechaDeCobro();

@@ -2,9 +2,10 @@
 // time one element per line as the filter leaves them.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
-// A valid remittance of `bloques` blocks of `adeudosPorBloque` transactions.
-// With conHallazgos every debtor is identified by both a BIC and another
+// A valid remittance of two blocks sharing the transactions. With
+// conHallazgos every debtor is identified by both a BIC and another
 // identification, one finding per transaction.
-void EscribeRemesa19(std::ostream& salida, int bloques, int adeudosPorBloque, bool conHallazgos);
+void EscribeRemesa19(std::ostream& salida, int64_t transacciones, bool conHallazgos);

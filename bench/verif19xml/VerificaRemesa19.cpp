@@ -1,35 +1,29 @@
-// Plain programs for /usr/bin/time (see compara-con-xmllint.sh):
+// Plain program for /usr/bin/time (see compara-con-xmllint.sh):
 //   remesa19 genera FICHERO TRANSACCIONES [hallazgos]
 //   remesa19 verifica FICHERO CARPETA_PUB
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
+// and (see compara-partes.sh)
+//   remesa19 procesa FICHERO CARPETA_PUB TAMANO_PARTIX DOCUMENTOS_PARTIX [NORMA]
+// through the engine's entry point: filtered, normalised, and verified whole
+// or in parts as the two split settings say; a norm of no verifier, such as
+// "XXX", measures the filter alone.
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "bench/verif19xml/GeneraRemesa19.h"
-#include "engine/reports/ListadoAvisos.h"
+#include "bench/xmlcomun/ProgramaRemesa.h"
+#include "engine/entry/Zentoria_DLL.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
-#include "shared/Llamada.h"
 
 int main(int argc, char** argv)
 {
-    const std::string orden = argc > 1 ? argv[1] : "";
-    if (orden == "genera" && argc >= 4) {
-        const int adeudos = std::atoi(argv[3]);
-        std::ofstream salida(argv[2], std::ios::binary | std::ios::trunc);
-        EscribeRemesa19(salida, 2, adeudos / 2, argc > 4 && std::string(argv[4]) == "hallazgos");
-        return salida.good() ? 0 : 1;
-    }
-    if (orden == "verifica" && argc >= 4) {
+    if (argc >= 6 && std::string_view(argv[1]) == "procesa") {
         const std::string fichero = argv[2];
-        ReiniciaContexto();
-        tListaAvisos avisos;
+        const std::string nombre = fichero.substr(fichero.find_last_of('/') + 1);
         const bool correcta =
-            Verifica19SepaXML({.Fichero = fichero, .rutaPub = argv[3], .ListaDeAvisos = avisos}).correcta;
-        std::cout << (correcta ? "correcta" : "con hallazgos") << ": " << avisos.ContadorErroneos() << " hallazgos\n";
+            ProcesaFichero(fichero, nombre, argc > 6 ? argv[6] : "U19", argv[3], argv[3], argv[4], argv[5]);
+        std::cout << (correcta ? "correcta" : "con hallazgos") << "\n";
         return 0;
     }
-    std::cerr << "uso: remesa19 genera FICHERO TRANSACCIONES [hallazgos] | remesa19 verifica FICHERO CARPETA_PUB\n";
-    return 2;
+    return ProgramaRemesa(argc, argv, EscribeRemesa19, Verifica19SepaXML);
 }

@@ -2,10 +2,7 @@
 //
 // The "Verificar fichero SEPA" button of TForm1 shows whatever
 // CreaFrameVerificar returns, filling the work area; the main window frees it
-// when another tool is chosen. The
-// package then also needs Debian's libqt6webenginecore6-bin (the report
-// view's helper process, which no linked library names): add it to
-// CPACK_DEBIAN_PACKAGE_DEPENDS in cmake/Paquete.cmake.
+// when another tool is chosen.
 #pragma once
 
 #include "desktop/shell/ValoresArranque.h"

@@ -11,8 +11,9 @@
 int main(int argc, char* argv[])
 {
     QLockFile cerrojo(DevuelveFicheroCerrojo());
-    // Another copy holds it: end at once, showing nothing.
-    if (!cerrojo.tryLock(0)) return 0;
+    // Another copy holds it: end at once, showing nothing. A lock that cannot
+    // be made at all (an unwritable folder) does not keep the program from running.
+    if (!cerrojo.tryLock(0) && cerrojo.error() == QLockFile::LockFailedError) return 0;
 
     // The report's browser (Chromium) refuses to start as root inside its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -59,8 +59,10 @@ bool TFiltroDigitos::eventFilter(QObject* objeto, QEvent* evento)
     if (texto.size() != 1 || !texto[0].isPrint() || (tecla->modifiers() & Qt::ControlModifier)) return false;
     if (primeroLibre_ && campo->text().isEmpty()) return false;
     const auto admitido = FiltraCaracterDigito(texto[0]);
-    if (admitido && *admitido != texto[0]) campo->insert(QString(*admitido));
-    return !admitido || *admitido != texto[0];
+    if (admitido == texto[0]) return false;
+    // Swallowed, or typed as another character ("." as ",").
+    if (admitido) campo->insert(QString(*admitido));
+    return true;
 }
 
 void MuestraMensaje(QWidget* padre, const QString& texto)

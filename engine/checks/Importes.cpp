@@ -6,9 +6,6 @@
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/Cuentas.h"
 
-namespace {
-
-// The whole text as an integer with an optional sign, or nothing.
 bool LeeEntero(std::string_view texto, int64_t& valor)
 {
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
@@ -17,7 +14,12 @@ bool LeeEntero(std::string_view texto, int64_t& valor)
     return !texto.empty() && ec == std::errc{} && ptr == fin;
 }
 
-} // namespace
+int64_t EnteroOCero(std::string_view texto)
+{
+    int64_t valor = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return error == std::errc{} && fin == texto.data() + texto.size() ? valor : 0;
+}
 
 std::string FormateaImporteparaSuma(std::string_view importe)
 {

@@ -6,6 +6,12 @@
 #include <string>
 #include <string_view>
 
+// The whole text as an integer with an optional sign; false when it is not one.
+bool LeeEntero(std::string_view texto, int64_t& valor);
+
+// A declared count as an integer; 0 when it is not one.
+int64_t EnteroOCero(std::string_view texto);
+
 // ".00" appended when there is no "."; otherwise zeros until two characters
 // follow the first ".".
 std::string FormateaImporteparaSuma(std::string_view importe);

@@ -9,4 +9,5 @@
 #include "engine/checks/Identificadores.h"
 #include "engine/checks/Importes.h"
 #include "engine/checks/NIF.h"
+#include "engine/checks/Particion.h"
 #include "engine/checks/Relleno.h"

@@ -16,9 +16,11 @@ std::int32_t EnteroODefecto(const std::string& texto, std::int32_t defecto)
 
 tParametrosParticion DevuelveParametrosParticion(const std::string& tamanoPartix, const std::string& documentosPartix)
 {
-    // A negative threshold would split every file, however small.
+    // A negative threshold would split every file, however small; a part
+    // that may hold no transaction would hold one each.
     const std::int32_t tamano = EnteroODefecto(tamanoPartix, 0);
-    return {tamano > 0 ? tamano : 0, EnteroODefecto(documentosPartix, 1000)};
+    const std::int32_t documentos = EnteroODefecto(documentosPartix, kDocumentosPartixPorDefecto);
+    return {tamano > 0 ? tamano : 0, documentos > 0 ? documentos : kDocumentosPartixPorDefecto};
 }
 
 bool EsFicheroADividir(std::uint64_t tamanoFichero, const tParametrosParticion& particion)

@@ -8,6 +8,7 @@
 #include "engine/checks/Fechas.h"
 #include "engine/entry/AjustesNorma.h"
 #include "engine/entry/DatosLlamada.h"
+#include "engine/entry/VerificacionPorPartes.h"
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19s/verif19S.h"
@@ -59,15 +60,6 @@ bool FormalizaEnSitio(const std::string& Fichero, const std::string& FicheroCopi
     return false;
 }
 
-// A file above the threshold is verified in parts; until that flow is in
-// place such a file cannot pass.
-bool EsXmlADividir(const std::string& Fichero, const tParametrosParticion& particion)
-{
-    std::error_code ec;
-    const std::uintmax_t tamano = std::filesystem::file_size(Fichero, ec);
-    return ec || EsFicheroADividir(tamano, particion);
-}
-
 } // namespace
 
 bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero, const std::string& Norma,
@@ -95,7 +87,6 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     // The desktop program never passes a norm of its own; such a file is only filtered.
     if (norma == nullptr) return true;
     if (norma->verificador == nullptr) return false;
-    if (!esPlano && EsXmlADividir(Fichero, DevuelveParametrosParticion(tamanoPartix, documentosPartix))) return false;
 
     tListaAvisos ListaDeAvisos;
     // The flat verifiers compare collection and execution dates with the day
@@ -105,5 +96,13 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
                                          .rutaPub = rutaPub,
                                          .fechaProceso = DevuelveFechaProcesoHoy(),
                                          .ListaDeAvisos = ListaDeAvisos};
+    if (!esPlano) {
+        std::error_code ec;
+        const std::uintmax_t tamano = std::filesystem::file_size(Fichero, ec);
+        if (ec) return false;
+        const tParametrosParticion particion = DevuelveParametrosParticion(tamanoPartix, documentosPartix);
+        if (EsFicheroADividir(tamano, particion))
+            return VerificaPorPartes(peticion, Norma, particion.documentosPartix, norma->verificador);
+    }
     return norma->verificador(peticion).correcta;
 }

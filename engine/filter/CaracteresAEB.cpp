@@ -1,7 +1,9 @@
 #include "engine/filter/CaracteresAEB.h"
 
 #include <array>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/filter/InformeFiltrado.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr std::size_t kTamanoBloquePlano = 250000;
+// The normalisation copies in small chunks: its output is a little larger than its input.
+constexpr std::size_t kTamanoBloqueFormaliza = 2500;
 
 // What the flat filter does with one byte: the byte it writes instead, and
 // whether the filter report lists it.
@@ -91,6 +95,11 @@ bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSali
                std::size_t numeroCaracteres)
 {
     std::string texto;
+    // Room for the line end the filter adds, so that the text is not copied
+    // whole to grow by two bytes.
+    std::error_code error;
+    if (const std::uintmax_t tamano = std::filesystem::file_size(ficheroEntrada, error); !error)
+        texto.reserve(tamano + 2);
     if (!LeeContenidoFichero(ficheroEntrada, texto)) return false;
     AplicaFiltroCaracteresXML(texto, FicheroExcepciones, ajustes, numeroCaracteres);
     Compruebayrestauraquotyapos(texto);
@@ -159,8 +168,22 @@ std::string FormalizaXML(std::string_view texto)
 
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida)
 {
-    std::string texto;
-    return LeeContenidoFichero(ficheroEntrada, texto) && SustituyeFichero(ficheroSalida, FormalizaXML(texto));
+    tFichero entrada = AbreFichero(ficheroEntrada, "rb");
+    if (!entrada) return false;
+    tFichero salida = AbreFichero(ficheroSalida, "wb");
+    if (!salida) return false;
+    // Block by block, so a large file verified in parts is never held whole here.
+    tLectorPorBloques lector(entrada.get(), kTamanoBloqueFormaliza);
+    char anterior = '\0';
+    bool escrito = true;
+    while (escrito && lector.Lee(0)) {
+        const std::string_view bloque(reinterpret_cast<const char*>(lector.Datos()), lector.Tamano());
+        // A "><" split by the boundary between two blocks gets its line end too.
+        if (anterior == '>' && bloque.front() == '<') escrito = EscribeBytes(salida.get(), "\r\n");
+        escrito = escrito && EscribeBytes(salida.get(), FormalizaXML(bloque));
+        anterior = bloque.back();
+    }
+    return CierraFicheroEscrito(std::move(salida)) && escrito && !lector.HayError();
 }
 
 bool HayReparaciones(const tAjustesFiltro& ajustes)

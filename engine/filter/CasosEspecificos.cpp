@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/filter/BusquedaRapida.h"
 #include "engine/filter/CaracteresAEB.h"
 
 namespace {
@@ -23,13 +24,9 @@ constexpr std::array<std::string_view, 5> kEntidades = {"apos", "amp", "quot", "
 
 constexpr std::string_view kFinDocumento = "</Document>";
 
-// Where `buscado` first stands in the text from `desde` on, or npos.
 std::size_t Busca(std::string_view texto, std::string_view buscado, std::size_t desde = 0)
 {
-    if (desde > texto.size()) return std::string_view::npos;
-    const void* hallado = ::memmem(texto.data() + desde, texto.size() - desde, buscado.data(), buscado.size());
-    return hallado == nullptr ? std::string_view::npos
-                              : static_cast<std::size_t>(static_cast<const char*>(hallado) - texto.data());
+    return BuscaSubcadena(texto, buscado, desde);
 }
 
 // Every occurrence, left to right, becomes `sustituto`; true when one did.

@@ -75,13 +75,17 @@ bool escribeErrorEnLog(const std::string& FicheroLogGeneral, const std::string& 
                         FicheroLogGeneral);
 }
 
-bool mueveInformacionAFicheroLogGeneral(const std::string& ficheroLog, const std::string& FicheroLogGeneral)
+bool mueveInformacionAFicheroLogGeneral(const std::string& ficheroLog, const std::string& FicheroLogGeneral,
+                                        std::optional<std::unordered_set<std::string>>& lineasEscritas)
 {
     std::vector<std::string> lineasParte;
     if (!LeeLineasFichero(ficheroLog, lineasParte)) return false;
-    std::vector<std::string> lineasGenerales;
-    LeeLineasFichero(FicheroLogGeneral, lineasGenerales);
-    std::unordered_set<std::string> escritas(lineasGenerales.begin(), lineasGenerales.end());
+    if (!lineasEscritas) {
+        std::vector<std::string> lineasGenerales;
+        LeeLineasFichero(FicheroLogGeneral, lineasGenerales);
+        lineasEscritas.emplace(lineasGenerales.begin(), lineasGenerales.end());
+    }
+    std::unordered_set<std::string>& escritas = *lineasEscritas;
     std::string nuevas;
     for (const auto& linea : lineasParte) {
         if (RecortaBlancos(linea).empty()) continue;

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // Summary of a block's first part, written in the block's folder.
@@ -30,8 +32,12 @@ bool escribeErrorEnLog(const std::string& FicheroLogGeneral, const std::string& 
 
 // Appends the findings of a part's findings file to the general one, each
 // with line 0 and each once (lines already in the general file included);
-// findings of block "3" are left out. False when a file cannot be read or written.
-bool mueveInformacionAFicheroLogGeneral(const std::string& ficheroLog, const std::string& FicheroLogGeneral);
+// findings of block "3" are left out. `escritas` keeps the general file's
+// lines from one part's merge to the next (read from the file on the first),
+// so a merge costs its own part and not everything merged before it. False
+// when a file cannot be read or written.
+bool mueveInformacionAFicheroLogGeneral(const std::string& ficheroLog, const std::string& FicheroLogGeneral,
+                                        std::optional<std::unordered_set<std::string>>& escritas);
 
 // Adds to the combined summary the line of the block whose parts are in
 // `directorioDat`, with the block's totals counted over its parts, and sets

@@ -161,14 +161,10 @@ void LeeConcepto19(const IXMLRemittanceInformation5& concepto, tDeudores& d, tIn
 void LeeCabecera(const IXMLCustomerDirectDebitInitiationV02& inicio, tPresentador& presentador,
                  tIndicadoresCabecera19& indicadores)
 {
-    indicadores.NoExisteGrpHdr = EsCabeceraVacia(inicio);
+    LeeInicioCabecera(inicio, {indicadores.NoExisteGrpHdr, indicadores.ExisteCtrlSumPresentador,
+                               presentador.IdentifMensaje, presentador.FechaCreacion, presentador.documentos,
+                               presentador.importes});
     const auto cabecera = inicio.Get_GrpHdr();
-    indicadores.ExisteCtrlSumPresentador =
-        indicadores.NoExisteGrpHdr || cabecera.Presencia("CtrlSum") == VistaXml::tPresencia::ConContenido;
-    presentador.IdentifMensaje = cabecera.Get_MsgId();
-    presentador.FechaCreacion = cabecera.Get_CreDtTm();
-    presentador.documentos = cabecera.Get_NbOfTxs();
-    presentador.importes = cabecera.Get_CtrlSum();
     indicadores.es_FSDD = presentador.IdentifMensaje.starts_with("FSDD");
     indicadores.ExisteBloquePresentador = cabecera.ExisteConHijos("InitgPty");
     if (indicadores.ExisteBloquePresentador) {
@@ -179,13 +175,8 @@ void LeeCabecera(const IXMLCustomerDirectDebitInitiationV02& inicio, tPresentado
 
 void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, tIndicadoresBloque19& f)
 {
-    f.ExisteEtiquetaNbOfTxs = pago.Existe("NbOfTxs");
-    f.ExisteCtrlSumAcreedor = pago.Existe("CtrlSum");
-    a.Identificador = pago.Get_PmtInfId();
-    a.MetodoPago = pago.Get_PmtMtd();
-    a.Apunte = pago.Existe("BtchBookg") && pago.Get_BtchBookg().value_or(false);
-    a.documentos = pago.Get_NbOfTxs();
-    a.importes = pago.Get_CtrlSum();
+    LeeInicioBloque(pago, {a.Identificador, a.MetodoPago, a.Apunte, a.documentos, a.importes, f.ExisteEtiquetaNbOfTxs,
+                           f.ExisteCtrlSumAcreedor});
 
     f.existePmtTpInfEnPmtInf = pago.ExisteConHijos("PmtTpInf");
     if (f.existePmtTpInfEnPmtInf) LeeTipoDePago(pago.Get_PmtTpInf(), a, f.ExisteCategoriaPropositoOrd);

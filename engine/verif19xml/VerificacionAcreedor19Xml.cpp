@@ -6,6 +6,7 @@
 #include "engine/checks/Referencias.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "engine/xmlcomun/CamposXml.h"
 #include "engine/xmlcomun/VerificacionPartes.h"
 #include "shared/Codificacion.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr std::size_t kLargoMaximoNombre = 70;
 constexpr std::size_t kLargoMaximoDocumentos = 15;
 constexpr std::size_t kLargoMaximoImportes = 18;
-constexpr std::string_view kNoFacilitado = "NOTPROVIDED";
 
 // What the block's rules read: the block and the settings folder, whose
 // reference tables some rules look codes up in.

@@ -8,6 +8,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAcreedor19Xml.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "engine/xmlcomun/CamposXml.h"
 #include "engine/xmlcomun/VerificacionPartes.h"
 #include "shared/Codificacion.h"
 
@@ -18,7 +19,6 @@ constexpr std::size_t kLargoMaximoNombre = 70;
 constexpr std::size_t kLargoMaximoReferencia = 25;
 constexpr std::size_t kLargoMaximoConcepto = 640;
 constexpr int32_t kLineasConceptoExcesivas = 6;
-constexpr std::string_view kNoFacilitado = "NOTPROVIDED";
 // Written in an amendment instead of the debtor's former account or agent
 // when the debtor moved to another bank under the same mandate.
 constexpr std::string_view kOtraEntidad = "SMNDA";

@@ -3,6 +3,7 @@
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif19xml/VerificacionAdicionales19Xml.h"
+#include "engine/xmlcomun/CamposXml.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -14,12 +15,6 @@ constexpr std::size_t kLargoMaximoNombre = 70;
 std::string_view Documentos(const tDatosCabecera19& c) { return c.presentador.documentos; }
 std::string_view Importes(const tDatosCabecera19& c) { return c.presentador.importes; }
 std::string_view FechaCreacion(const tDatosCabecera19& c) { return c.presentador.FechaCreacion; }
-
-// CreDtTm is an ISO 8601 date and time: the date in characters 1-10, the time in 12-19.
-bool FechaCreacionValida(std::string_view fechaHora)
-{
-    return EsFechayHoraValida(Trozo(fechaHora, 1, 10), Trozo(fechaHora, 12, 8), true);
-}
 
 void CompruebaParteIniciadora(const tDatosCabecera19& c, tRegistroHallazgos& registro)
 {
@@ -57,7 +52,7 @@ const tRegla kReglasCabecera[] = {
     {1096, {"GrpHdr", "<MsgId>"}, [](const auto& c) { return c.presentador.IdentifMensaje.empty(); }},
     {1004,
      {"GrpHdr", "<CreDtTm>", FechaCreacion},
-     [](const auto& c) { return !FechaCreacionValida(c.presentador.FechaCreacion); }},
+     [](const auto& c) { return !FechaHoraCreacionValida(c.presentador.FechaCreacion); }},
     {.cuando = [](const auto& c) { return c.indicadores.ExisteBloquePresentador; },
      .comprobacion = CompruebaParteIniciadora},
 };

@@ -5,10 +5,18 @@
 // these facts or a value's emptiness, never the view.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "shared/Tipos.h"
+
+// Lengths, in characters, the parties' names and first address line may
+// have: a SEPA transfer's names 70; a non-SEPA transfer's or a cheque's
+// names 35 and address 50.
+inline constexpr std::size_t kLargoNombreSepa = 70;
+inline constexpr std::size_t kLargoNombreNoSepa = 35;
+inline constexpr std::size_t kLargoDireccion = 50;
 
 // Group header (GrpHdr).
 struct tBloqueCabeceraRemesa {

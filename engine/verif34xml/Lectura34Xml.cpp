@@ -78,28 +78,20 @@ void LeeCheque(const IXMLCheque6& cheque, tInstruccionDeCheque& r)
 void LeeCabecera34(const IXMLCustomerCreditTransferInitiationV03& inicio, tBloqueCabeceraRemesa& c,
                    tIndicadoresCabecera34& f)
 {
-    f.NoExisteGrpHdr = EsCabeceraVacia(inicio);
-    f.NoExisteCstmrCdtTrfInitn = f.NoExisteGrpHdr && inicio.NumeroHijos() <= (inicio.Existe("GrpHdr") ? 1 : 0);
+    // The root holds nothing but, at most, its group header: asked before reading creates one.
+    const bool soloCabecera = inicio.NumeroHijos() <= (inicio.Existe("GrpHdr") ? 1 : 0);
+    LeeInicioCabecera(inicio, {f.NoExisteGrpHdr, f.ExisteCtrlSumCabeceraRem, c.identificacionMensaje,
+                               c.fechaHoraCreacion, c.NumeroOperaciones, c.ControlSuma});
+    f.NoExisteCstmrCdtTrfInitn = f.NoExisteGrpHdr && soloCabecera;
     const auto cabecera = inicio.Get_GrpHdr();
-    f.ExisteCtrlSumCabeceraRem =
-        f.NoExisteGrpHdr || cabecera.Presencia("CtrlSum") == VistaXml::tPresencia::ConContenido;
-    c.identificacionMensaje = cabecera.Get_MsgId();
-    c.fechaHoraCreacion = cabecera.Get_CreDtTm();
-    c.NumeroOperaciones = cabecera.Get_NbOfTxs();
-    c.ControlSuma = cabecera.Get_CtrlSum();
     f.existeBloqueIniciadora = cabecera.Existe("InitgPty") && LeeParte34(cabecera.Get_InitgPty(), c.parteIniciadora);
 }
 
 void LeePago34(const IXMLPaymentInstructionInformation3& pago, tBloqueCabeceraInformacionDelPago& p,
                tIndicadoresPago34& f)
 {
-    f.ExisteEtiquetaNbOfTxs = pago.Existe("NbOfTxs");
-    f.ExisteCtrlSumOrdenante = pago.Existe("CtrlSum");
-    p.identificacionInformacionPago = pago.Get_PmtInfId();
-    p.MetodoDePago = pago.Get_PmtMtd();
-    p.ApunteEnCuenta = pago.Existe("BtchBookg") && pago.Get_BtchBookg().value_or(false);
-    p.NumeroOperaciones = pago.Get_NbOfTxs();
-    p.ControlSuma = pago.Get_CtrlSum();
+    LeeInicioBloque(pago, {p.identificacionInformacionPago, p.MetodoDePago, p.ApunteEnCuenta, p.NumeroOperaciones,
+                           p.ControlSuma, f.ExisteEtiquetaNbOfTxs, f.ExisteCtrlSumOrdenante});
     f.ExistePmtTpInfEnCabeceraDepago = pago.ExisteConHijos("PmtTpInf");
     if (f.ExistePmtTpInfEnCabeceraDepago) f.PrtyBajoInstrumentoLocal = LeeTipoDePago(pago.Get_PmtTpInf(), p.TipoDePago);
     p.FechaDeEjecucion = pago.Get_ReqdExctnDt();

@@ -9,13 +9,15 @@
 #include "engine/xmlcomun/ReglasXml.h"
 #include "shared/Tipos.h"
 
-// Kinds of party.
-inline constexpr int32_t kParteIniciadora = 1;            // GrpHdr/InitgPty
-inline constexpr int32_t kParteOrdenante = 2;             // PmtInf/Dbtr
-inline constexpr int32_t kParteUltimoOrdenanteBloque = 3; // PmtInf/UltmtDbtr
-inline constexpr int32_t kParteUltimoOrdenante = 4;       // CdtTrfTxInf/UltmtDbtr
-inline constexpr int32_t kParteBeneficiario = 5;          // CdtTrfTxInf/Cdtr
-inline constexpr int32_t kParteUltimoBeneficiario = 6;    // CdtTrfTxInf/UltmtCdtr
+// Kinds of party, each with its element.
+enum : int32_t {
+    kParteIniciadora = 1,            // GrpHdr/InitgPty
+    kParteOrdenante = 2,             // PmtInf/Dbtr
+    kParteUltimoOrdenanteBloque = 3, // PmtInf/UltmtDbtr
+    kParteUltimoOrdenante = 4,       // CdtTrfTxInf/UltmtDbtr
+    kParteBeneficiario = 5,          // CdtTrfTxInf/Cdtr
+    kParteUltimoBeneficiario = 6,    // CdtTrfTxInf/UltmtCdtr
+};
 
 // Checks one party of kind aBloque. aEsSepa is the transaction's kind ("1"
 // a SEPA transfer; empty for the initiating party): the originator, the

@@ -3,6 +3,7 @@
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif34xml/VerificacionAdicionales34Xml.h"
+#include "engine/xmlcomun/CamposXml.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ std::string_view FechaHora(const tDatosCabecera34& d) { return d.cabecera.fechaH
 std::string_view Operaciones(const tDatosCabecera34& d) { return d.cabecera.NumeroOperaciones; }
 std::string_view Suma(const tDatosCabecera34& d) { return d.cabecera.ControlSuma; }
 
-// CreDtTm is an ISO 8601 date and time: the date in characters 1-10, the time in 12-19.
-bool FechaHoraValida(std::string_view fechaHora)
-{
-    return EsFechayHoraValida(Trozo(fechaHora, 1, 10), Trozo(fechaHora, 12, 8), true);
-}
-
 void CompruebaIniciadora(const tDatosCabecera34& d, tRegistroHallazgos& registro)
 {
     compruebaInformacionAdicional(kParteIniciadora, d.cabecera.parteIniciadora, "", 0, 0, registro);
@@ -28,7 +23,7 @@ void CompruebaIniciadora(const tDatosCabecera34& d, tRegistroHallazgos& registro
 const tRegla kReglasCabecera[] = {
     {2001, {"GrpHdr", "<MsgId>", Mensaje}, [](const auto& d) { return EsBlanco(d.cabecera.identificacionMensaje); }},
     {2002, {"GrpHdr", "<CreDtTm>", FechaHora},
-     [](const auto& d) { return !FechaHoraValida(d.cabecera.fechaHoraCreacion); }},
+     [](const auto& d) { return !FechaHoraCreacionValida(d.cabecera.fechaHoraCreacion); }},
     {2220, {"GrpHdr", "<NbOfTxs>", Operaciones},
      [](const auto& d) { return cadenaConCerosOBlancosPorLaIzquierda(d.cabecera.NumeroOperaciones); }},
     {2003, {"GrpHdr", "<NbOfTxs>", Operaciones},

@@ -4,6 +4,7 @@
 
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/UtilesGlobales.h"
+#include "engine/xmlcomun/CamposXml.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -11,9 +12,6 @@ namespace {
 using tRegla = tReglaXml<tDatosPago34>;
 
 constexpr int64_t kMaximoOperaciones = 99999;
-constexpr std::size_t kLargoNombreSepa = 70;
-constexpr std::size_t kLargoNombreNoSepa = 35;
-constexpr std::size_t kLargoDireccion = 50;
 // The originator's identification: a Spanish tax identifier and a three-character suffix.
 constexpr std::size_t kLargoIdentificacion = 12;
 constexpr std::size_t kLargoTaxId = 9;
@@ -120,7 +118,7 @@ const tRegla kReglasPago[] = {
     {2014, {"DbtrAgt", "<BIC>", Bic},
      [](const auto& d) { return BicSinOtra(d) && HayBic(d) && !compruebaBICsegunNorma(Bic(d)); }},
     {2230, {"DbtrAgt", "<BIC>", Bic},
-     [](const auto& d) { return BicSinOtra(d) && (Bic(d) == "NOTPROVIDED" || Bic(d) == "NOTREQUIRED"); }, kSiNo},
+     [](const auto& d) { return BicSinOtra(d) && (Bic(d) == kNoFacilitado || Bic(d) == "NOTREQUIRED"); }, kSiNo},
     {2030, {"DbtrAgt", "<BIC>", Bic},
      [](const auto& d) {
          return BicSinOtra(d) && HayBic(d) && EsSepa(PaisDelBic(d)) &&
@@ -131,7 +129,7 @@ const tRegla kReglasPago[] = {
      kSiNo},
     {2206, {"DbtrAgt", "<Id>"},
      [](const auto& d) {
-         return !d.indicadores.OthrDentroDeDbrtAgt.empty() && d.indicadores.OthrDentroDeDbrtAgt != "NOTPROVIDED";
+         return !d.indicadores.OthrDentroDeDbrtAgt.empty() && d.indicadores.OthrDentroDeDbrtAgt != kNoFacilitado;
      }},
     {2232, {"DbtrAgt", "<Id>"}, [](const auto& d) { return d.indicadores.ExisteOthrEnDbtrAgt; }},
 

@@ -7,6 +7,7 @@
 #include "engine/checks/Referencias.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif34xml/VerificacionAdicionales34Xml.h"
+#include "engine/xmlcomun/CamposXml.h"
 #include "shared/Codificacion.h"
 
 namespace {
@@ -15,13 +16,9 @@ using tDatos = tDatosTransferencia34;
 using tRegla = tReglaXml<tDatos>;
 using tDonde = tDondeRegla<tDatos>;
 
-constexpr std::size_t kLargoNombreSepa = 70;
-constexpr std::size_t kLargoNombreNoSepa = 35;
-constexpr std::size_t kLargoDireccion = 50;
 constexpr std::size_t kLargoImporte = 11;
 constexpr std::size_t kLargoConceptoNoSepa = 70;
 constexpr int32_t kLineasConceptoCheque = 4;
-constexpr std::string_view kNoFacilitado = "NOTPROVIDED";
 // The amount's element as the file writes it: amounts are in euros.
 constexpr std::string_view kImporteEnEuros = "<InstdAmt Ccy=\"EUR\">";
 

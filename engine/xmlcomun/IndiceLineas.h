@@ -71,9 +71,9 @@ struct tCacheIndiceLineas {
     bool leido = false;
     // Empty when the file could not be read.
     std::optional<tIndiceLineas> indice;
-    // First line of a zone (0: the zone never starts), by zone.
+    // First line of a group-header or block zone (0: the zone never starts), by zone.
     std::unordered_map<std::string, uint32_t> iniciosZona;
-    // Answer of a line lookup, by zone and target.
+    // Answer of a group-header or block lookup, by zone and target.
     std::unordered_map<std::string, std::string> lineasHalladas;
 };
 

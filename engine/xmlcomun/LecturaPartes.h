@@ -49,18 +49,60 @@ struct tConceptoLeido {
 };
 tConceptoLeido LeeConcepto(const TiposComunes::IXMLRemittanceInformation5& concepto);
 
-// The group header is absent, or holds nothing but empty MsgId, CreDtTm,
-// NbOfTxs and CtrlSum (the header of both messages has these children).
-template <class tInicio>
-bool EsCabeceraVacia(const tInicio& inicio)
+// The opening of a payment-information block, alike in both messages: its
+// identification, payment method, batch booking (false when it cannot be
+// read), declared count and sum, and whether those two are there at all.
+struct tInicioBloque {
+    std::string& identificacion;
+    std::string& metodo;
+    bool& apunte;
+    std::string& documentos;
+    std::string& importes;
+    bool& existeDocumentos;
+    bool& existeImportes;
+};
+template <class tPago>
+void LeeInicioBloque(const tPago& pago, const tInicioBloque& inicio)
 {
-    if (!inicio.Existe("GrpHdr")) return true;
-    const auto cabecera = inicio.Get_GrpHdr();
-    int conocidos = 0;
-    for (const std::string_view nombre : {"MsgId", "CreDtTm", "NbOfTxs", "CtrlSum"}) {
-        const VistaXml::tPresencia presencia = cabecera.Presencia(nombre);
-        if (presencia == VistaXml::tPresencia::ConContenido) return false;
-        conocidos += presencia == VistaXml::tPresencia::Vacio;
+    inicio.existeDocumentos = pago.Existe("NbOfTxs");
+    inicio.existeImportes = pago.Existe("CtrlSum");
+    inicio.identificacion = pago.Get_PmtInfId();
+    inicio.metodo = pago.Get_PmtMtd();
+    inicio.apunte = pago.Existe("BtchBookg") && pago.Get_BtchBookg().value_or(false);
+    inicio.documentos = pago.Get_NbOfTxs();
+    inicio.importes = pago.Get_CtrlSum();
+}
+
+// The group header's values, alike in both messages: whether it says
+// anything at all (it is absent or holds nothing but empty MsgId, CreDtTm,
+// NbOfTxs and CtrlSum), whether its CtrlSum carries a value (also true
+// without a header), and the four values.
+struct tInicioCabecera {
+    bool& vacia;
+    bool& existeImportes;
+    std::string& mensaje;
+    std::string& fechaHora;
+    std::string& documentos;
+    std::string& importes;
+};
+template <class tInicio>
+void LeeInicioCabecera(const tInicio& inicio, const tInicioCabecera& c)
+{
+    c.vacia = true;
+    if (inicio.Existe("GrpHdr")) {
+        const auto cabecera = inicio.Get_GrpHdr();
+        int conocidos = 0;
+        for (const std::string_view nombre : {"MsgId", "CreDtTm", "NbOfTxs", "CtrlSum"}) {
+            const VistaXml::tPresencia presencia = cabecera.Presencia(nombre);
+            if (presencia == VistaXml::tPresencia::ConContenido) c.vacia = false;
+            conocidos += presencia == VistaXml::tPresencia::Vacio;
+        }
+        if (conocidos != cabecera.NumeroHijos()) c.vacia = false;
     }
-    return conocidos == cabecera.NumeroHijos();
+    const auto cabecera = inicio.Get_GrpHdr();
+    c.existeImportes = c.vacia || cabecera.Presencia("CtrlSum") == VistaXml::tPresencia::ConContenido;
+    c.mensaje = cabecera.Get_MsgId();
+    c.fechaHora = cabecera.Get_CreDtTm();
+    c.documentos = cabecera.Get_NbOfTxs();
+    c.importes = cabecera.Get_CtrlSum();
 }

@@ -59,18 +59,15 @@ tBusquedaLinea PreparaBusqueda(const std::string& EtiquetaZona, const std::strin
     return busqueda;
 }
 
-// What makes two lookups share their zone's first line. Letter case does not
-// count, and the block and transaction only where the zone depends on them.
+// What makes two kept lookups share their zone's first line (transactions'
+// are not kept). Letter case does not count, and the block only where the
+// zone depends on it.
 std::string ClaveZona(const tBusquedaLinea& busqueda)
 {
     std::string clave;
     AnadeParte(clave, busqueda.nivel);
     AnadeParte(clave, EnMayusculas(busqueda.apertura));
-    if (busqueda.nivel == "2" || busqueda.nivel == "3") AnadeParte(clave, std::to_string(busqueda.bloque));
-    if (busqueda.nivel == "3") {
-        AnadeParte(clave, busqueda.clase == tClaseTransaccion::Adeudo ? "D" : "T");
-        AnadeParte(clave, std::to_string(busqueda.transaccion));
-    }
+    if (busqueda.nivel == "2") AnadeParte(clave, std::to_string(busqueda.bloque));
     return clave;
 }
 
@@ -121,13 +118,27 @@ uint32_t CompruebaCadenaEnZonaBusqueda(const tIndiceLineas& indice, const tBusqu
     return inicioZona;
 }
 
-std::string BuscaLineaError(const tIndiceLineas& indice, const tBusquedaLinea& busqueda, const std::string& claveZona)
+// A transaction's questions come while it is walked and never again, so
+// only the group header's and the blocks' answers are worth keeping: a rule
+// that fails in every transaction asks the same block-level question again
+// and again. Keeping the others would cost a map entry per finding.
+bool SeGuarda(const tBusquedaLinea& busqueda) { return busqueda.nivel != "3"; }
+
+// The zone's first line, kept once found where SeGuarda says so.
+uint32_t InicioZona(const tIndiceLineas& indice, const tBusquedaLinea& busqueda, tRangoLineas zona)
+{
+    if (!SeGuarda(busqueda)) return DevuelveInicioZona(indice, busqueda, zona);
+    auto [inicio, nuevo] =
+        LlamadaEnCurso().Parte<tCacheIndiceLineas>().iniciosZona.try_emplace(ClaveZona(busqueda), 0);
+    if (nuevo) inicio->second = DevuelveInicioZona(indice, busqueda, zona);
+    return inicio->second;
+}
+
+std::string BuscaLineaError(const tIndiceLineas& indice, const tBusquedaLinea& busqueda)
 {
     const tRangoLineas zona = DevuelveZona(indice, busqueda);
-    auto [inicioZona, nuevo] = LlamadaEnCurso().Parte<tCacheIndiceLineas>().iniciosZona.try_emplace(claveZona, 0);
-    if (nuevo) inicioZona->second = DevuelveInicioZona(indice, busqueda, zona);
-    if (inicioZona->second != 0)
-        return std::to_string(CompruebaCadenaEnZonaBusqueda(indice, busqueda, zona, inicioZona->second));
+    const uint32_t inicioZona = InicioZona(indice, busqueda, zona);
+    if (inicioZona != 0) return std::to_string(CompruebaCadenaEnZonaBusqueda(indice, busqueda, zona, inicioZona));
     // A file written on one line holds every element on line 1.
     return indice.NumeroLineas() == 1 && ContieneSinMayusculas(indice.Linea(1), busqueda.apertura) ? "1" : "";
 }
@@ -191,13 +202,11 @@ std::string DevuelveLineaError(const std::string& EtiquetaZona, const std::strin
     if (indice == nullptr) return "0";
     const tBusquedaLinea busqueda = PreparaBusqueda(EtiquetaZona, CadenaABuscar, EtiquetaErrorIni, EtiquetaErrorFin,
                                                     TipoError, TipoFichero, NumeroOrdenante, Numerotransferencia);
-    const std::string claveZona = ClaveZona(busqueda);
-    // A rule that fails in every transaction asks the same block-level
-    // question again and again: each is answered once per verification.
+    if (!SeGuarda(busqueda)) return BuscaLineaError(*indice, busqueda);
     auto& halladas = LlamadaEnCurso().Parte<tCacheIndiceLineas>().lineasHalladas;
-    std::string clave = claveZona + ClaveObjetivo(busqueda);
+    std::string clave = ClaveZona(busqueda) + ClaveObjetivo(busqueda);
     if (const auto it = halladas.find(clave); it != halladas.end()) return it->second;
-    std::string linea = BuscaLineaError(*indice, busqueda, claveZona);
+    std::string linea = BuscaLineaError(*indice, busqueda);
     halladas.emplace(std::move(clave), linea);
     return linea;
 }

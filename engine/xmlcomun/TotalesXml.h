@@ -12,8 +12,5 @@ struct tTotales {
     int64_t centimos = 0;
 };
 
-// A declared count as an integer; 0 when it is not one.
-int64_t EnteroOCero(std::string_view texto);
-
 // A summary line: the texts, each followed by ";", then the transactions and the cents.
 std::string LineaResumen(std::initializer_list<std::string_view> textos, int64_t documentos, int64_t centimos);

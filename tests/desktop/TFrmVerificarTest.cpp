@@ -18,8 +18,11 @@
 #include "desktop/verify/Motor.h"
 #include "desktop/verify/TFrmVerificar.h"
 #include "desktop/verify/TfrmInfoProceso.h"
+#include "tests/desktop/Remesas34.h"
 
 namespace {
+
+std::string Texto(const QString& texto) { return texto.toStdString(); }
 
 QString LeeTodo(const QString& ruta)
 {
@@ -169,6 +172,10 @@ private slots:
         Escribe(Usuario("adeudos con ceros.xml"), XmlConCerosALaIzquierda());
         Escribe(Usuario("adeudos enero.s19"), Ejemplo("remesa_adeudos_n1914.txt"));
         Escribe(Usuario("adeudos sin acreedor.s19"), PlanoSinNombreDeAcreedor());
+        Escribe(Usuario("transferencias.s34"), QByteArray::fromStdString(DevuelveTransferencias34(false)));
+        Escribe(Usuario("transferencias cortadas.s34"), QByteArray::fromStdString(DevuelveTransferencias34(true)));
+        EscribeTransferenciasXml(Texto(Usuario("transferencias.xml")), false);
+        EscribeTransferenciasXml(Texto(Usuario("transferencias iban.xml")), true);
         Escribe(Usuario("lista de la compra.txt"), "Leche y pan\nhuevos\n");
     }
 
@@ -192,6 +199,10 @@ private slots:
                                   << "U19";
         QTest::newRow("Norma 19.14") << "adeudos enero.s19"
                                      << "E19S";
+        QTest::newRow("Norma 34.14") << "transferencias.s34"
+                                     << "E34S";
+        QTest::newRow("pain.001") << "transferencias.xml"
+                                  << "U34";
     }
 
     void FicherosCorrectos()
@@ -304,6 +315,35 @@ private slots:
         QVERIFY(Informes().contains("adeudossinacreedor.s19.html"));
         // Once: a further look does not verify again.
         QVERIFY(!terminada.wait(1500));
+    }
+
+    void FicheroDeTransferenciasCortado()
+    {
+        VerificaEligiendo(Usuario("transferencias cortadas.s34"));
+        QCOMPARE(mensajes_, QStringList{"LA REMESA ES ERRÓNEA"});
+        QCOMPARE(frame_->normaActual(), QString("E34S"));
+        QVERIFY(ListaVisible());
+        QCOMPARE(Control<QTableWidget>("lstErrores")->columnCount(), 6);
+        QVERIFY(Control<QTableWidget>("lstErrores")->rowCount() >= 1);
+        bool fueraDeOrden = false;
+        for (int fila = 0; fila < Control<QTableWidget>("lstErrores")->rowCount(); ++fila)
+            fueraDeOrden = fueraDeOrden || Fila(fila).mid(0, 2) == QStringList{"E", "066"};
+        QVERIFY(fueraDeOrden);
+        QVERIFY(Informes().contains("transferencias cortadas.s34.html"));
+        Captura("lista-erronea-E34S.png");
+    }
+
+    void FicheroDeTransferenciasXmlErroneo()
+    {
+        VerificaEligiendo(Usuario("transferencias iban.xml"));
+        QCOMPARE(mensajes_, QStringList{"LA REMESA ES ERRÓNEA"});
+        QCOMPARE(frame_->normaActual(), QString("U34"));
+        const QTableWidget* lista = Control<QTableWidget>("lstErrores");
+        QCOMPARE(lista->columnCount(), 5);
+        QCOMPARE(lista->rowCount(), 1);
+        QCOMPARE(Fila(0).mid(0, 2), (QStringList{"E", "2039"}));
+        QVERIFY(LeeTodo(configuracion_.carpetaInformes + "transferencias iban.xml.html").contains("Nombre Ord."));
+        Captura("lista-erronea-U34.png");
     }
 
     void NormaDesconocidaNoLlamaAlMotor()

@@ -14,8 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/flat/Presentacion34S.h"
 #include "tests/support/Ficheros.h"
 #include "tests/xml/ConstructorPain.h"
+#include "tests/verif19xml/Remesa19.h"
 
 namespace fs = std::filesystem;
 
@@ -150,6 +152,34 @@ TEST_F(ZentoriaVerify, UnaSenalDuranteLaVerificacionNoDejaLaCopiaDeTrabajo)
         EXPECT_EQ(WTERMSIG(estado), senal);
         EXPECT_TRUE(fs::is_empty(tmp)) << Contenido(tmp).front();
     }
+}
+
+// Above the threshold the file is verified in parts: a finding of the header
+// shows once with line 0, and the parts' folders are gone afterwards.
+TEST_F(ZentoriaVerify, UnFicheroGrandeSeVerificaEnPartes)
+{
+    tRemesa19 remesa;
+    remesa.AnadeAdeudos(0, 1000);
+    remesa.AnadeAdeudos(1, 800);
+    const std::string limpia = remesa.Escribe(Usuario("remesa grande.xml"));
+    ASSERT_GT(limpia.size(), 1048576u);
+    remesa.Cabecera().Set_NbOfTxs("0" + remesa.Cabecera().Get_NbOfTxs());
+    remesa.Escribe(Usuario("con hallazgo.xml"));
+
+    tEjecucion e = Ejecuta({"--tamano-partix", "1", "--documentos-partix", "500", "remesa grande.xml"});
+    EXPECT_EQ(e.estado, 0) << e.salida;
+    EXPECT_EQ(e.salida, "Fichero: remesa grande.xml\nNorma: U19\nLA REMESA ES CORRECTA\n");
+
+    e = Ejecuta({"--tamano-partix", "1", "--documentos-partix", "500", "con hallazgo.xml"});
+    EXPECT_EQ(e.estado, 2);
+    const std::string hallazgo = "\nERROR 1210 línea 0: ";
+    const std::size_t primero = e.salida.find(hallazgo);
+    EXPECT_NE(primero, std::string::npos) << e.salida;
+    EXPECT_EQ(e.salida.find(hallazgo, primero + 1), std::string::npos) << e.salida;
+
+    EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+    EXPECT_EQ(Contenido(carpeta_ / "usuario"), (std::vector<std::string>{"con hallazgo.xml", "remesa grande.xml"}));
+    EXPECT_EQ(LeeFichero(Usuario("remesa grande.xml")), limpia);
 }
 
 TEST_F(ZentoriaVerify, LosInformesConservanElNombreConBlancos)
@@ -296,9 +326,15 @@ TEST_F(ZentoriaVerify, JsonDiceLoMismoQueElTexto)
     EscribeFichero(Usuario("erronea.xml"), kPain008);
     EscribeFichero(Usuario("valida.txt"), plana);
     EscribeFichero(Usuario("cortada.txt"), plana.substr(0, plana.find('\n', plana.find('\n') + 1) + 1));
+    tPresentacion34 transferencias;
+    transferencias.BloqueSct().Transferencia(1250).Transferencia(3000);
+    const std::vector<std::string> lineas34 = transferencias.Lineas();
+    EscribeFichero(Usuario("valida.s34"), UneLineas(lineas34));
+    // Without its general total the file ends early.
+    EscribeFichero(Usuario("cortada.s34"), UneLineas({lineas34.begin(), lineas34.end() - 1}));
     EscribeFichero(Usuario("notas.txt"), "nada\n");
-    const std::vector<std::string> ficheros{"valida.xml", "erronea.xml", "valida.txt", "cortada.txt", "notas.txt",
-                                            "falta.xml"};
+    const std::vector<std::string> ficheros{"valida.xml",  "erronea.xml", "valida.txt", "cortada.txt",
+                                            "valida.s34", "cortada.s34", "notas.txt",  "falta.xml"};
     fs::create_directory(carpeta_ / "informes");
     std::vector<std::string> argumentos{"--format", "json", "--out", (carpeta_ / "informes").string()};
     argumentos.insert(argumentos.end(), ficheros.begin(), ficheros.end());
@@ -322,7 +358,7 @@ TEST_F(ZentoriaVerify, JsonDiceLoMismoQueElTexto)
         }
         reconstruido += objeto["verdict"].get<std::string>() + "\n";
         for (const nlohmann::json& hallazgo : objeto["findings"]) {
-            const bool esXml = objeto["norm"] == "U19";
+            const bool esXml = objeto["norm"].get<std::string>().starts_with("U");
             EXPECT_TRUE(esXml ? hallazgo["line"].is_number_integer() && hallazgo.contains("block")
                               : hallazgo["record"].is_number_integer() && hallazgo["column"].is_number_integer());
             reconstruido += LineaDeTexto(hallazgo, esXml) + "\n";
@@ -336,16 +372,16 @@ TEST_F(ZentoriaVerify, JsonDiceLoMismoQueElTexto)
     }
     EXPECT_EQ(reconstruido, texto.salida);
 
-    const std::pair<const char*, const char*> estados[] = {{"valida.xml", "correct"}, {"erronea.xml", "errors"},
-                                                           {"valida.txt", "correct"}, {"cortada.txt", "errors"},
-                                                           {"notas.txt", "unknown"},  {"falta.xml", "unreadable"}};
+    const std::pair<const char*, const char*> estados[] = {
+        {"valida.xml", "correct"}, {"erronea.xml", "errors"}, {"valida.txt", "correct"}, {"cortada.txt", "errors"},
+        {"valida.s34", "correct"}, {"cortada.s34", "errors"}, {"notas.txt", "unknown"},  {"falta.xml", "unreadable"}};
     for (std::size_t i = 0; i < ficheros.size(); ++i) {
         EXPECT_EQ(lista[i]["file"], estados[i].first);
         EXPECT_EQ(lista[i]["status"], estados[i].second) << estados[i].first;
     }
-    EXPECT_FALSE(lista[1]["findings"].empty());
-    EXPECT_FALSE(lista[3]["findings"].empty());
-    EXPECT_TRUE(lista[4]["norm"].is_null());
+    for (const std::size_t erronea : {1, 3, 5}) EXPECT_FALSE(lista[erronea]["findings"].empty()) << erronea;
+    EXPECT_EQ(lista[4]["norm"], "E34S");
+    EXPECT_TRUE(lista[6]["norm"].is_null());
 }
 
 TEST_F(ZentoriaVerify, OutGuardaTambienElInformeHtml)

@@ -101,7 +101,8 @@ TEST_P(ParametrosParticion, SeLeenConSusValoresPorDefecto)
 INSTANTIATE_TEST_SUITE_P(Textos, ParametrosParticion,
                          ::testing::Values(tCasoParticion{"20", "500", 20, 500}, tCasoParticion{"0", "abc", 0, 1000},
                                            tCasoParticion{"abc", "", 0, 1000}, tCasoParticion{"-3", "7x", 0, 1000},
-                                           tCasoParticion{"99999999999", "1000", 0, 1000}));
+                                           tCasoParticion{"99999999999", "1000", 0, 1000},
+                                           tCasoParticion{"20", "0", 20, 1000}, tCasoParticion{"20", "-5", 20, 1000}));
 
 TEST(ParticionDeFicheros, SoloPorEncimaDelUmbral)
 {

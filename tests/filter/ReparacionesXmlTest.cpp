@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/filter/BusquedaRapida.h"
 #include "tests/filter/AyudasFiltro.h"
 
 namespace {
@@ -148,6 +149,33 @@ TEST_F(InformeAjusteFichero, SeAnadeEnOrdenYSoloSiHayReparaciones)
     EXPECT_EQ(LeeFichero(Ruta("ajuste.txt")),
               "previo\r\n- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n"
               "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// The fast search answers what find answers, wherever the word stands
+// against the sixteen-byte steps and whatever its length.
+TEST(BuscaSubcadena, RespondeComoFind)
+{
+    const std::string_view buscados[] = {"a", "><", "utf-8", "&quot;", "</Document>", "InstdAmtCcy", "xx"};
+    for (const std::string_view buscado : buscados) {
+        for (std::size_t largo = 0; largo < 70; ++largo) {
+            for (std::size_t en = 0; en + buscado.size() <= largo; ++en) {
+                // A near miss before the word: first and last bytes right, middle wrong.
+                std::string texto(largo, 'x');
+                if (buscado.size() > 2 && en >= buscado.size()) {
+                    texto.replace(0, buscado.size(), buscado);
+                    texto[1] = '#';
+                }
+                texto.replace(en, buscado.size(), buscado);
+                for (std::size_t desde : {std::size_t{0}, en, en + 1, largo})
+                    EXPECT_EQ(BuscaSubcadena(texto, buscado, desde), std::string_view(texto).find(buscado, desde))
+                        << buscado << " en " << en << " de " << largo << " desde " << desde;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,13 +66,14 @@ TEST_F(FicherosLogTest, MezclaDePartesCadaAvisoUnaVezConLineaCero)
                                        "ERROR;1500;9;Texto; con punto y coma;3\r\n"
                                        "ERROR;3000;7;Mensaje; con punto y coma;XSD");
 
-    ASSERT_TRUE(mueveInformacionAFicheroLogGeneral(Ruta("parte1.txt"), general));
-    ASSERT_TRUE(mueveInformacionAFicheroLogGeneral(Ruta("parte2.txt"), general));
+    std::optional<std::unordered_set<std::string>> escritas;
+    ASSERT_TRUE(mueveInformacionAFicheroLogGeneral(Ruta("parte1.txt"), general, escritas));
+    ASSERT_TRUE(mueveInformacionAFicheroLogGeneral(Ruta("parte2.txt"), general, escritas));
     EXPECT_EQ(LeeFichero(general), "ERROR;1083;0;Total;1\r\n"
                                    "ERROR;1210;0;Cabecera;0\r\n"
                                    "AVISO;1300;0;Bloque;1\r\n"
                                    "ERROR;3000;0;Mensaje; con punto y coma;XSD\r\n");
-    EXPECT_FALSE(mueveInformacionAFicheroLogGeneral(Ruta("no-existe.txt"), general));
+    EXPECT_FALSE(mueveInformacionAFicheroLogGeneral(Ruta("no-existe.txt"), general, escritas));
 }
 
 TEST_F(FicherosLogTest, ResumenDeBloqueConLosTotalesDeSusPartes)

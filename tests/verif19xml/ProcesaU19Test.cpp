@@ -1,5 +1,6 @@
 // A pain.008 file through the engine's entry point: filtered, normalised,
 // verified, and its reports left beside it.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -55,6 +56,48 @@ TEST_F(ProcesaU19, UnaRemesaConHallazgosNoPasaYLosEscribeConSuLinea)
     const std::string linea = NumeroLinea(LeeFichero(Ruta("remesa.xml")), "<NbOfTxs>05</NbOfTxs>");
     ASSERT_NE(linea, "");
     EXPECT_EQ(LeeFichero(Ruta("remesa.xml.txt")).substr(0, 15 + linea.size()), "ERROR;1210;" + linea + ";El ");
+}
+
+// A file of exactly the threshold after filtering is verified whole; one byte
+// more is verified in parts. The header's finding tells which: a whole file
+// gives it its line, a split one gives line 0.
+TEST_F(ProcesaU19, ElUmbralSeCuentaEnBytesExactos)
+{
+    constexpr std::size_t kUmbral = 1048576;
+    tRemesa19 remesa;
+    remesa.AnadeAdeudos(0, 1500);
+    remesa.Cabecera().Set_NbOfTxs("0" + remesa.Cabecera().Get_NbOfTxs());
+    // The file as the engine leaves it, and what filtering it once more adds
+    // (the filter ends the text with a line end of its own).
+    const auto filtra = [this] {
+        ProcesaFichero(Ruta("remesa.xml"), "remesa.xml", "U19", kCarpetaPub, Carpeta(), "0", "1000");
+        return LeeFichero(Ruta("remesa.xml"));
+    };
+    remesa.Escribe(Ruta("remesa.xml"));
+    const std::string texto = filtra();
+    const std::size_t crece = filtra().size() - texto.size();
+    ASSERT_LT(texto.size() + crece, kUmbral);
+
+    // Remittance texts lengthened (each stays within its 140 characters) up to the size wanted.
+    const auto conTamano = [&texto](std::size_t tamano) {
+        std::string relleno = texto;
+        std::size_t falta = tamano - texto.size();
+        for (std::size_t pos = relleno.find("<Ustrd>"); falta > 0; pos = relleno.find("<Ustrd>", pos + 1)) {
+            const std::size_t cuantos = std::min<std::size_t>(falta, 100);
+            relleno.insert(pos + 7, cuantos, 'X');
+            falta -= cuantos;
+        }
+        return relleno;
+    };
+    for (const auto& [tamano, lineaEsperada] : {std::pair{kUmbral, std::string("7")}, std::pair{kUmbral + 1, std::string("0")}}) {
+        EscribeFichero(Ruta("remesa.xml"), conTamano(tamano - crece));
+        std::filesystem::remove(Ruta("remesa.xml.txt"));
+        EXPECT_FALSE(ProcesaFichero(Ruta("remesa.xml"), "remesa.xml", "U19", kCarpetaPub, Carpeta(), "1", "1000"));
+        ASSERT_EQ(std::filesystem::file_size(Ruta("remesa.xml")), tamano) << "size after filtering";
+        EXPECT_EQ(LeeFichero(Ruta("remesa.xml.txt")).substr(0, 12 + lineaEsperada.size()),
+                  "ERROR;1210;" + lineaEsperada + ";")
+            << tamano;
+    }
 }
 
 } // namespace

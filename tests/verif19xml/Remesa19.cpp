@@ -1,6 +1,7 @@
 #include "tests/verif19xml/Remesa19.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,16 @@ void tRemesa19::RecalculaTotales() const
     RecalculaTotalesXml(
         Raiz(), [](const auto& pago) { return pago.Get_DrctDbtTxInf(); },
         [](const auto& transaccion) { return transaccion.Get_InstdAmt().Get_Text(); });
+}
+
+void tRemesa19::AnadeAdeudos(int k, int cuantos) const
+{
+    const auto adeudos = Bloque(k).Get_DrctDbtTxInf();
+    for (int i = 0; i < cuantos; ++i) {
+        const int j = adeudos.Count();
+        LlenaAdeudo(adeudos.Add(), k, j, j % static_cast<int>(std::size(kDeudores)));
+    }
+    RecalculaTotales();
 }
 
 std::string tRemesa19::Escribe(const std::string& ruta) const

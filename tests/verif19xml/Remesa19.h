@@ -39,6 +39,10 @@ public:
     // change of amounts or transactions that should not raise a totals finding.
     void RecalculaTotales() const;
 
+    // Adds that many transactions to block k, each with identifiers of its
+    // own, and recomputes the totals: a file as large as a test needs.
+    void AnadeAdeudos(int k, int cuantos) const;
+
     // Writes the file as the filter leaves it: the declaration, then one
     // element per line, CR LF. Returns the text written.
     std::string Escribe(const std::string& ruta) const;
