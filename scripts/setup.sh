@@ -6,6 +6,7 @@ packages=(
   libxml2-dev libxml2-utils nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-webengine-dev fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

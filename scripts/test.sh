@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build and one under
 # AddressSanitizer + UndefinedBehaviorSanitizer; then the tests that verify
-# on several threads at once under ThreadSanitizer. The normal build is also
+# on several threads at once under ThreadSanitizer; then a short smoke run of
+# every fuzz target (clang, under ASan and UBSan). The normal build is also
 # packaged, and the package's installed copy is checked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,3 +17,4 @@ ZENTORIA_TARGETS="test_concurrencia test_zentoria_verify zentoria-verify" \
   "$root/scripts/build.sh" "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DZENTORIA_SANITIZE_THREAD=ON
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir "$root/build-tsan" --output-on-failure --parallel "$(nproc)" -R '^(Concurrencia|ZentoriaVerify)\.'
+"$root/scripts/fuzz.sh" "${ZENTORIA_FUZZ_SEGUNDOS:-20}"

@@ -1,12 +1,18 @@
 #include "desktop/verify/CopiaDeTrabajo.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <system_error>
+#include <thread>
 
 #include "shared/Codificacion.h"
 
@@ -15,6 +21,28 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBloqueCopia = 8192;
+
+// The engine and the report writer name their files by appending a suffix to
+// the copy's name; each name must stay within the file system's 255 bytes.
+constexpr std::size_t kLargoMaximoNombreFichero = 255;
+constexpr std::size_t kLargoMaximoNombreTrabajo =
+    kLargoMaximoNombreFichero - std::max({std::size_t{6} /* "_Copia" */, kSufijosInformes[0].size(),
+                                          kSufijosInformes[1].size(), kSufijosInformes[2].size(),
+                                          kSufijosInformes[3].size(), kSufijosInformes[4].size()});
+
+// A name too long for that loses the end of its stem, in whole characters,
+// and keeps its extension (when short), which tells the norm's files apart.
+std::string AcortaNombre(const std::string& nombre)
+{
+    if (nombre.size() <= kLargoMaximoNombreTrabajo) return nombre;
+    const std::size_t punto = nombre.rfind('.');
+    const std::string extension =
+        punto != std::string::npos && punto > 0 && nombre.size() - punto <= 8 ? nombre.substr(punto) : "";
+    std::string_view raiz(nombre.data(), nombre.size() - extension.size());
+    std::size_t largo = kLargoMaximoNombreTrabajo - extension.size();
+    while (largo > 0 && EsContinuacionUtf8(raiz[largo])) --largo;
+    return std::string(raiz.substr(0, largo)) + extension;
+}
 
 // Writes all n bytes, going on after a partial write; false when it cannot.
 bool EscribeTodo(int fd, const char* datos, std::size_t n)
@@ -39,7 +67,43 @@ int CopiaContenido(int fdOrigen, int fdDestino)
     }
 }
 
+// The working folders that exist, for a signal to remove.
+std::mutex gMutexCarpetas;
+std::set<fs::path> gCarpetasVivas;
+
+void BorraCarpeta(const fs::path& carpeta)
+{
+    // The engine may still be writing into it: try again a few times.
+    for (int intento = 0; intento < 3; ++intento) {
+        std::error_code ec;
+        fs::remove_all(carpeta, ec);
+        if (!ec) return;
+    }
+}
+
 } // namespace
+
+void LimpiaAlInterrumpir()
+{
+    sigset_t senales;
+    sigemptyset(&senales);
+    for (int senal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&senales, senal);
+    // Blocked here, so that every thread started later has them blocked too
+    // and only the waiting thread below receives them.
+    pthread_sigmask(SIG_BLOCK, &senales, nullptr);
+    std::thread([senales] {
+        int senal = 0;
+        if (sigwait(&senales, &senal) != 0) return;
+        // Held until the end: no working folder is made or removed meanwhile.
+        gMutexCarpetas.lock();
+        for (const fs::path& carpeta : gCarpetasVivas) BorraCarpeta(carpeta);
+        // End as the signal would have ended the process.
+        ::signal(senal, SIG_DFL);
+        pthread_sigmask(SIG_UNBLOCK, &senales, nullptr);
+        ::raise(senal);
+        ::_exit(128 + senal);
+    }).detach();
+}
 
 int CopiaFichero(const std::string& origen, const std::string& destino)
 {
@@ -65,14 +129,18 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal)
     std::erase(nombre, ' ');
     // "." and ".." are folders, not file names.
     if (nombre.empty() || nombre == "." || nombre == "..") return "remesa";
-    return nombre;
+    return AcortaNombre(nombre);
 }
 
 tCarpetaTrabajo::tCarpetaTrabajo()
 {
     std::string plantilla = (fs::temp_directory_path() / "zentoria-verify-XXXXXX").string();
-    if (::mkdtemp(plantilla.data()) == nullptr)
-        throw std::system_error(errno, std::generic_category(), "no se puede crear la carpeta temporal");
+    {
+        const std::lock_guard<std::mutex> bloqueo(gMutexCarpetas);
+        if (::mkdtemp(plantilla.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "no se puede crear la carpeta temporal");
+        gCarpetasVivas.insert(plantilla);
+    }
     raiz = plantilla;
     temp = raiz / "TEMP";
     salida = raiz / "SALIDA";
@@ -82,8 +150,10 @@ tCarpetaTrabajo::tCarpetaTrabajo()
 
 tCarpetaTrabajo::~tCarpetaTrabajo()
 {
+    const std::lock_guard<std::mutex> bloqueo(gMutexCarpetas);
     std::error_code ec;
     fs::remove_all(raiz, ec);
+    gCarpetasVivas.erase(raiz);
 }
 
 void ReuneInformes(const fs::path& temp, const fs::path& salida, const std::string& nombreTrabajo)

@@ -16,7 +16,8 @@
 int CopiaFichero(const std::string& origen, const std::string& destino);
 
 // The working copy's file name: the chosen name with every space removed,
-// in UTF-8. A name that would be left empty becomes "remesa".
+// in UTF-8, cut so that every name derived from it fits the file system. A
+// name that would be left empty becomes "remesa".
 std::string DevuelveNombreTrabajo(const std::string& nombreOriginal);
 
 // Suffixes of the report files the engine and the report writer leave beside
@@ -24,6 +25,11 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal);
 inline constexpr std::string_view kSufijoInformeHtml = ".html";
 inline constexpr std::array<std::string_view, 5> kSufijosInformes{kSufijoHallazgos, kSufijoResumen, kSufijoFiltrado,
                                                                   kSufijoAjuste, kSufijoInformeHtml};
+
+// From now on SIGINT, SIGTERM and SIGHUP remove every working folder that
+// exists before the process ends by the signal, so an interrupted run leaves
+// nothing behind. Call it first thing, before any other thread starts.
+void LimpiaAlInterrumpir();
 
 // A fresh private folder (mode 0700) under the system's temporary folder,
 // holding "TEMP/" for the working copy and "SALIDA/" for the engine's flat

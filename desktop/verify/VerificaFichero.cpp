@@ -1,5 +1,7 @@
 #include "desktop/verify/VerificaFichero.h"
 
+#include <fstream>
+
 #include "desktop/verify/CopiaDeTrabajo.h"
 #include "desktop/verify/IdentificaNorma.h"
 #include "desktop/verify/InformeHtml.h"
@@ -10,12 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A regular file or a pipe; a device such as /dev/zero could be copied forever.
+// A regular file only: a device such as /dev/zero could be copied forever,
+// and a pipe without a writer blocks the copy for good.
 bool EsFicheroDeDatos(const std::string& ruta)
 {
     std::error_code ec;
-    const fs::file_type tipo = fs::status(ruta, ec).type();
-    return tipo == fs::file_type::regular || tipo == fs::file_type::fifo;
+    return fs::status(ruta, ec).type() == fs::file_type::regular;
 }
 
 // The summary file's lines, read as the 8-bit text it is; none when missing.
@@ -28,6 +30,18 @@ std::vector<std::string> LeeResumen(const fs::path& ruta)
 }
 
 } // namespace
+
+std::vector<std::string> DevuelveAjustesQueFaltan(const std::string& carpetaPub)
+{
+    std::vector<std::string> faltan;
+    for (std::string_view nombre : kFicherosAjustes) {
+        const std::string ruta = ConBarraFinal(carpetaPub) + std::string(nombre);
+        std::error_code ec;
+        if (!fs::is_regular_file(ruta, ec) || !std::ifstream(ruta, std::ios::binary).good())
+            faltan.emplace_back(nombre);
+    }
+    return faltan;
+}
 
 std::string ConBarraFinal(std::string carpeta)
 {

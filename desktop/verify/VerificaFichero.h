@@ -3,9 +3,11 @@
 // back into a verdict and a list of findings.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/verify/Hallazgos.h"
@@ -66,6 +68,16 @@ tResultadoVerificacion VerificaCopia(const std::filesystem::path& ficheroTrabajo
 
 // Verdict given the engine's result and the findings kind of the reports.
 tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos);
+
+// The files of the settings folder the engine needs to verify any norm:
+// catalogues, reference tables and schemas.
+inline constexpr std::array<std::string_view, 9> kFicherosAjustes{
+    "EncuestaZentoria.ini", "EncuestaZentoria19S.ini", "EncuestaZentoria34S.ini",
+    "paises.csv",           "Tipos.Csv",               "Propositos.Csv",
+    "MotivoRechazo.Csv",    "pain.008.001.02.xsd",     "pain.001.001.03.xsd"};
+
+// Those of kFicherosAjustes that carpetaPub lacks or that cannot be read.
+std::vector<std::string> DevuelveAjustesQueFaltan(const std::string& carpetaPub);
 
 // The folder with a trailing "/": the engine appends file names to its folders.
 std::string ConBarraFinal(std::string carpeta);

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSalidaUsoIncorrecto = 4;
+constexpr int kSalidaAjustesIncompletos = 3;
 
 constexpr std::string_view kAyuda = R"(Uso: zentoria-verify [OPCIONES] FICHERO...
 
@@ -79,7 +80,8 @@ Con --format json, cada objeto tiene "file" (el fichero indicado), "norm"
 
 Estado de salida, el peor de todos los ficheros:
   0 correcta, 1 correcta con avisos, 2 errónea,
-  3 norma desconocida o fichero ilegible,
+  3 norma desconocida o fichero ilegible; también carpeta de ajustes
+    incompleta (no se verifica nada),
   4 uso incorrecto u opción no válida (no se verifica nada).
 )";
 
@@ -177,6 +179,16 @@ tOpciones LeeOpciones(int argc, char** argv)
     return opciones;
 }
 
+// The path as the file system resolves it, as far as it can; a path it
+// cannot resolve (a link loop, a name too long) stays as given and fails
+// alone when its file is verified.
+fs::path Resuelta(const fs::path& ruta)
+{
+    std::error_code ec;
+    fs::path resuelta = fs::weakly_canonical(ruta, ec);
+    return ec ? ruta.lexically_normal() : resuelta;
+}
+
 // Reports are kept under each file's own name: two files of the same name
 // would overwrite each other's, and a report must never land on a file
 // being verified.
@@ -187,14 +199,14 @@ void CompruebaNombresDeInformes(const tOpciones& opciones)
     std::set<fs::path> verificados;
     std::set<std::string> nombres;
     for (const std::string& fichero : opciones.ficheros) {
-        verificados.insert(fs::weakly_canonical(fichero));
+        verificados.insert(Resuelta(fichero));
         const std::string nombre = fs::path(fichero).filename().string();
         if (!nombre.empty() && !nombres.insert(nombre).second)
             throw tErrorDeUso{"con --out, dos ficheros no pueden llamarse igual: " + nombre};
     }
     for (const std::string& nombre : nombres)
         for (std::string_view sufijo : kSufijosInformes)
-            if (verificados.contains(fs::weakly_canonical(carpeta / (nombre + std::string(sufijo)))))
+            if (verificados.contains(Resuelta(carpeta / (nombre + std::string(sufijo)))))
                 throw tErrorDeUso{"el informe " + nombre + std::string(sufijo) +
                                   " sustituiría a un fichero que se verifica"};
 }
@@ -207,6 +219,20 @@ void CompruebaCarpetas(const tOpciones& opciones)
     const fs::path& informes = opciones.ajustes.carpetaInformes;
     if (!informes.empty() && !fs::is_directory(informes, ec) && !fs::create_directories(informes, ec))
         throw tErrorDeUso{"no se puede crear la carpeta de informes: " + informes.string()};
+}
+
+// Without a catalogue every finding would read "not reported": nothing is
+// verified until the settings folder holds all it should.
+bool CompruebaAjustes(const std::string& carpetaPub)
+{
+    const std::vector<std::string> faltan = DevuelveAjustesQueFaltan(carpetaPub);
+    if (faltan.empty()) return true;
+    std::string lista;
+    for (const std::string& nombre : faltan) lista += (lista.empty() ? "" : ", ") + nombre;
+    std::cerr << TextoParaTerminal("zentoria-verify: faltan o no se pueden leer en la carpeta de ajustes " +
+                                   carpetaPub + ": " + lista)
+              << '\n';
+    return false;
 }
 
 void ImprimeResultado(const std::string& fichero, const tResultadoVerificacion& resultado)
@@ -324,6 +350,7 @@ int Verifica(const tOpciones& opciones)
 
 int main(int argc, char** argv)
 {
+    LimpiaAlInterrumpir();
     try {
         const tOpciones opciones = LeeOpciones(argc, argv);
         if (opciones.ayuda) {
@@ -342,6 +369,7 @@ int main(int argc, char** argv)
         if (opciones.ficheros.empty()) throw tErrorDeUso{"falta el fichero que verificar"};
         CompruebaCarpetas(opciones);
         CompruebaNombresDeInformes(opciones);
+        if (!CompruebaAjustes(opciones.ajustes.carpetaPub)) return kSalidaAjustesIncompletos;
         return Verifica(opciones);
     } catch (const tErrorDeUso& error) {
         std::cerr << "zentoria-verify: " << TextoParaTerminal(error.mensaje) << "\n"

@@ -6,12 +6,14 @@
 #include <system_error>
 
 #include "engine/checks/Fechas.h"
+#include "engine/entry/AjustesNorma.h"
 #include "engine/entry/DatosLlamada.h"
 #include "engine/entry/VerificacionPorPartes.h"
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19s/verif19S.h"
 #include "engine/flat/verif34s/verif34S.h"
+#include "engine/reports/Catalogo.h"
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
@@ -26,6 +28,9 @@ constexpr std::size_t kCaracteresListados = 50;
 
 struct tNorma {
     std::string_view codigo;
+    // Catalogue and severity file of the norm, and its schema, in the settings folder.
+    std::string_view encuesta;
+    std::string_view esquema;
     // Flat norms are filtered by the flat rules and never re-broken.
     bool plano;
     // Null until the norm's verifier is built: such a file cannot pass.
@@ -34,10 +39,10 @@ struct tNorma {
 
 // One row per norm; a verifier is plugged in by filling in its row's last column.
 constexpr tNorma kNormas[] = {
-    {"E19S", true, VerificarNormaE19S},
-    {"E34S", true, VerificarNormaE34S},
-    {"U19", false, Verifica19SepaXML},
-    {"U34", false, Verificar34Xml},
+    {"E19S", kCatalogo19S, "", true, VerificarNormaE19S},
+    {"E34S", kCatalogo34S, "", true, VerificarNormaE34S},
+    {"U19", kCatalogoXml, kEsquema19Xml, false, Verifica19SepaXML},
+    {"U34", kCatalogoXml, kEsquema34Xml, false, Verificar34Xml},
 };
 
 const tNorma* BuscaNorma(const std::string& Norma)
@@ -65,6 +70,13 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
     const tNorma* norma = BuscaNorma(Norma);
     const bool esPlano = norma != nullptr && norma->plano;
+    if (norma != nullptr) {
+        const std::string ilegible = DevuelveAjusteIlegible(rutaPub, norma->encuesta, norma->esquema);
+        if (!ilegible.empty()) {
+            EscribeAjusteIlegible(nombres.FicheroLog, esPlano, rutaPub, ilegible);
+            return false;
+        }
+    }
 
     tAjustesFiltro ajustes;
     if (!AplicaFiltroCaracteres(Fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,

@@ -67,13 +67,14 @@ bool AlgunoNoBlanco(const tInformacionMandato& m)
 
 // The original creditor identifier of an amended mandate is read only when
 // it is given with content, and its private identification only when it is
-// not identified as an organisation. An amendment that leaves it out counts
-// as giving it empty: the element is expected in every amendment's details.
+// not identified as an organisation. An amendment that changes only the
+// mandate identifier leaves it out, as the EPC rulebook allows; only an
+// element given empty is a fault.
 void LeeAcreedorOriginal(const IXMLAmendmentInformationDetails6& detalles, bool modificado, tInformacionMandato& m,
                          tIndicadoresAdeudo19& f)
 {
     const VistaXml::tPresencia presencia = detalles.Presencia("OrgnlCdtrSchmeId");
-    f.VieneInfoAcreedorOriginalVacio = modificado && presencia != VistaXml::tPresencia::ConContenido;
+    f.VieneInfoAcreedorOriginalVacio = modificado && presencia == VistaXml::tPresencia::Vacio;
     if (presencia != VistaXml::tPresencia::ConContenido) return;
     const auto esquema = detalles.Get_OrgnlCdtrSchmeId();
     m.NombreAcreedorOriginal = esquema.Get_Nm();

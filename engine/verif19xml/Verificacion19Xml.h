@@ -3,6 +3,9 @@
 
 #include "engine/reports/Verificador.h"
 
+// The schema, in the settings folder.
+inline constexpr const char* kEsquema19Xml = "pain.008.001.02.xsd";
+
 // Verifies one file (the whole remittance, or one part of a split one):
 // writes its summary and appends its findings to the findings file.
 tRespuestaVerificacion Verifica19SepaXML(const tPeticionVerificacion& peticion);

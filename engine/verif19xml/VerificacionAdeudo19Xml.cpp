@@ -48,12 +48,19 @@ using tReglaAdeudo = tReglaXml<tDatosReglaAdeudo>;
 
 std::string_view IdentifInstrucion(const tDatosReglaAdeudo& d) { return d.adeudo().identifInstrucion; }
 std::string_view Importe(const tDatosReglaAdeudo& d) { return d.adeudo().importe; }
-std::string_view Divisa(const tDatosReglaAdeudo& d) { return d.adeudo().divisa; }
 std::string_view NoModificado(const tDatosReglaAdeudo&) { return "false"; }
 std::string_view Modificado(const tDatosReglaAdeudo&) { return "true"; }
 std::string_view Bic(const tDatosReglaAdeudo& d) { return d.adeudo().bic; }
 std::string_view Cuenta(const tDatosReglaAdeudo& d) { return d.adeudo().cuenta; }
 std::string_view NombreUltimoDeudor(const tDatosReglaAdeudo& d) { return d.adeudo().OpcionalesUltimoDeudor.nombre; }
+
+// The amount is looked up with the currency the file gives, so the line
+// found is the amount's own, not the transaction's first.
+void RegistraDivisa(const tDatosReglaAdeudo& d, tRegistroHallazgos& registro)
+{
+    const std::string etiqueta = "<InstdAmt Ccy=\"" + d.adeudo().divisa + "\">";
+    registro.Registra(1098, d.posicion(), {"DrctDbtTxInf", etiqueta, d.adeudo().importe});
+}
 
 bool IdentificadorAcreedorValido(std::string_view identificador)
 {
@@ -205,8 +212,9 @@ const tReglaAdeudo kReglasAdeudo[] = {
      [](const auto& d) { return !importeValido(d.adeudo().importe); }, kSiNo},
     {1093, {"DrctDbtTxInf", "<InstdAmt Ccy=\"EUR\">", Importe},
      [](const auto& d) { return d.adeudo().importe == "0" || d.adeudo().importe == "0.00"; }},
-    {1098, {"DrctDbtTxInf", "<InstdAmt Ccy=\"EUR\">", Divisa},
-     [](const auto& d) { return d.adeudo().divisa != "EUR"; }},
+    {.codigo = 1098,
+     .cuando = [](const auto& d) { return d.adeudo().divisa != "EUR"; },
+     .comprobacion = RegistraDivisa},
     {1207, {"DrctDbtTxInf", "<ChrgBr>"},
      [](const auto& d) { return d.indicadoresBloque().ExisteGastosAcreedor && d.indicadores().ExisteGastosAdeudo; }},
     {1035, {"DrctDbtTxInf", "<ChrgBr>"},

@@ -3,6 +3,9 @@
 
 #include "engine/reports/Verificador.h"
 
+// The schema, in the settings folder.
+inline constexpr const char* kEsquema34Xml = "pain.001.001.03.xsd";
+
 // Verifies one file (the whole remittance, or one part of a split one):
 // writes its summary and appends its findings to the findings file. Unlike
 // a direct debit, a file with another XML declaration is not validated but

@@ -1,6 +1,13 @@
 #include "engine/xml/LecturaXml.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 
 #include <libxml/parser.h>
@@ -13,6 +20,8 @@ namespace {
 
 constexpr int kOpcionesSeguras =
     XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS;
+
+constexpr std::size_t kMaxAtributos = 32;
 
 struct tEstadoLectura {
     std::string primerError;
@@ -46,6 +55,73 @@ void RechazaDoctype(void* contextoParser, const xmlChar*, const xmlChar*, const 
     xmlStopParser(static_cast<xmlParserCtxt*>(contextoParser));
 }
 
+// Where the markup that is not an element ends: a comment, a CDATA section,
+// a processing instruction or a declaration may hold "=" and quotes freely.
+std::size_t FinDeMarcaEspecial(std::string_view texto, std::size_t inicio)
+{
+    const std::string_view resto = texto.substr(inicio);
+    const std::string_view fin = resto.starts_with("<!--")        ? "-->"
+                                 : resto.starts_with("<![CDATA[") ? "]]>"
+                                 : resto.starts_with("<?")        ? "?>"
+                                                                  : ">";
+    const std::size_t posicion = texto.find(fin, inicio + 2);
+    return posicion == std::string_view::npos ? texto.size() : posicion + fin.size();
+}
+
+// Line of the first start tag with more than `maximo` attributes (namespace
+// declarations included); 0 when there is none. One pass over the text.
+std::size_t LineaConDemasiadosAtributos(std::string_view texto, std::size_t maximo)
+{
+    std::size_t i = 0;
+    while ((i = texto.find('<', i)) != std::string_view::npos) {
+        const std::size_t inicio = i;
+        if (i + 1 < texto.size() && (texto[i + 1] == '!' || texto[i + 1] == '?')) {
+            i = FinDeMarcaEspecial(texto, i);
+            continue;
+        }
+        std::size_t atributos = 0;
+        char comillas = 0;
+        for (++i; i < texto.size() && (comillas != 0 || texto[i] != '>'); ++i) {
+            if (comillas != 0) {
+                if (texto[i] == comillas) comillas = 0;
+            } else if (texto[i] == '"' || texto[i] == '\'') {
+                comillas = texto[i];
+            } else if (texto[i] == '=' && ++atributos > maximo) {
+                return 1 + static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + inicio, '\n'));
+            }
+        }
+    }
+    return 0;
+}
+
+// The file's bytes, mapped read-only while it lives; empty when the file is
+// empty or cannot be mapped.
+class tFicheroMapeado {
+public:
+    explicit tFicheroMapeado(const std::string& fichero)
+    {
+        const int fd = ::open(fichero.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat datos {};
+        if (::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode) && datos.st_size > 0) {
+            void* mapa = ::mmap(nullptr, static_cast<std::size_t>(datos.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapa != MAP_FAILED) texto_ = {static_cast<const char*>(mapa), static_cast<std::size_t>(datos.st_size)};
+        }
+        ::close(fd);
+    }
+    ~tFicheroMapeado()
+    {
+        if (!texto_.empty()) ::munmap(const_cast<char*>(texto_.data()), texto_.size());
+    }
+    tFicheroMapeado(const tFicheroMapeado&) = delete;
+    tFicheroMapeado& operator=(const tFicheroMapeado&) = delete;
+
+    std::string_view Texto() const { return texto_; }
+
+private:
+    std::string_view texto_;
+};
+
 void PreparaLibxml()
 {
     static std::once_flag hecho;
@@ -61,6 +137,15 @@ void PreparaLibxml()
 tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, std::string& error)
 {
     PreparaLibxml();
+    // libxml2 compares an element's attributes, and its namespace declarations,
+    // pairwise: one tag with 200,000 of them takes minutes. No element of a
+    // payment message or a schema carries more than a few.
+    if (const std::size_t linea = LineaConDemasiadosAtributos(tFicheroMapeado(fichero).Texto(), kMaxAtributos)) {
+        error = "Un elemento lleva más de " + std::to_string(kMaxAtributos) +
+                " atributos y no se carga: ninguno de un fichero de pagos lleva tantos (línea " +
+                std::to_string(linea) + ")";
+        return nullptr;
+    }
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> contexto(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!contexto) {
         error = "Sin memoria para leer " + fichero;

@@ -161,9 +161,9 @@ template <class T>
 class TXMLListaNodos : public TXMLListaNodosBase {
 public:
     using TXMLListaNodosBase::TXMLListaNodosBase;
-    T Get_Item(int i) const { return NodoItem(i).Como<T>(); }
-    T Add() const { return NuevoItem(Count()).Como<T>(); }
-    T Insert(int i) const { return NuevoItem(i).Como<T>(); }
+    T Get_Item(int i) const { return NodoItem(i).template Como<T>(); }
+    T Add() const { return NuevoItem(Count()).template Como<T>(); }
+    T Insert(int i) const { return NuevoItem(i).template Como<T>(); }
 };
 
 // Repeated text (AdrLine, Ustrd ...).

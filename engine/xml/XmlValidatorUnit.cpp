@@ -141,7 +141,8 @@ tEsquemaCompartido EsquemaCompilado(const std::string& fichero, std::string& err
     tEsquemaCompartido& enCache = cache[fichero];
     if (enCache && enCache->sello == *sello) return enCache;
 
-    auto compilado = std::make_shared<tEsquemaCompilado>(*sello, nullptr, nullptr);
+    // Braces, not make_shared's parentheses: clang 14 lacks parenthesised aggregate initialisation.
+    auto compilado = std::make_shared<tEsquemaCompilado>(tEsquemaCompilado{*sello, nullptr, nullptr});
     if (!CompilaEsquema(fichero, *compilado, error)) return nullptr;
     enCache = std::move(compilado);
     return enCache;

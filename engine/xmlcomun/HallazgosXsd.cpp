@@ -52,18 +52,26 @@ void QuitaTodas(std::string& texto, std::string_view buscado)
         texto.erase(i, buscado.size());
 }
 
-// Path steps become "<Tag>[n]" and qualified names bare names.
-void SimplificaRutaYNombres(std::string& linea, std::string_view espacioNombres)
+// Removes every span from `inicio` to the next `fin`, both included.
+void QuitaTramos(std::string& texto, std::string_view inicio, std::string_view fin)
 {
-    const std::string espacio(espacioNombres);
-    ReemplazaSinMayusculas(linea, "/*[local-name()=\"Document\" and namespace-uri()=\"" + espacio + "\"]", "");
-    ReemplazaSinMayusculas(linea, "and namespace-uri()=\"" + espacio + "\"]", "");
+    for (std::size_t i = texto.find(inicio); i != std::string::npos; i = texto.find(inicio, i)) {
+        const std::size_t final = texto.find(fin, i + inicio.size());
+        if (final == std::string::npos) return;
+        texto.erase(i, final + fin.size() - i);
+    }
+}
+
+// Path steps become "<Tag>[n]" and qualified names bare names, whatever the
+// namespace: an element of another one is named as plainly as the rest.
+void SimplificaRutaYNombres(std::string& linea)
+{
+    // The root step carries no position and is left out.
+    QuitaTramos(linea, "/*[local-name()=\"Document\" and namespace-uri()=\"", "\"]");
+    QuitaTramos(linea, "and namespace-uri()=\"", "\"]");
     ReemplazaSinMayusculas(linea, "/*[local-name()=", "");
-    ReemplazaSinMayusculas(linea, "Document\" and namespace-uri()=\"" + espacio, "");
     // The validator writes element names as {namespace}Name.
-    ReemplazaSinMayusculas(linea, "{" + espacio, "");
-    ReemplazaSinMayusculas(linea, "{", "");
-    ReemplazaSinMayusculas(linea, "}", "");
+    QuitaTramos(linea, "{", "}");
     ReemplazaSinMayusculas(linea, "\" ", ">");
     ReemplazaSinMayusculas(linea, "\"", "<");
 }
@@ -102,10 +110,10 @@ bool CompruebaDeclaracionXml(const std::string& fichero, bool& legible)
     return linea.find("version=\"1.0\"") != std::string::npos && linea.find("encoding=\"UTF-8\"") != std::string::npos;
 }
 
-tErrorXsdTroceado TroceaErrorXsd(std::string_view lineaError, std::string_view espacioNombres)
+tErrorXsdTroceado TroceaErrorXsd(std::string_view lineaError)
 {
     std::string linea(lineaError);
-    SimplificaRutaYNombres(linea, espacioNombres);
+    SimplificaRutaYNombres(linea);
     QuitaTodas(linea, "<<]");
     const std::size_t marca = linea.find(kMarcaPosicion);
     const std::size_t inicio = marca != std::string::npos ? marca + kSaltoTrasMarca : kSaltoSinMarca;
@@ -120,10 +128,10 @@ tErrorXsdTroceado TroceaErrorXsd(std::string_view lineaError, std::string_view e
 }
 
 void escribeResumenVerificacion(const std::vector<std::string>& listaErroresXSD, const std::string& ficheroRemesa,
-                                std::string_view espacioNombres, tListaAvisos& ListaDeAvisos)
+                                tListaAvisos& ListaDeAvisos)
 {
     for (const std::string& lineaError : listaErroresXSD) {
-        const tErrorXsdTroceado error = TroceaErrorXsd(lineaError, espacioNombres);
+        const tErrorXsdTroceado error = TroceaErrorXsd(lineaError);
         const std::string numLineaError = DevuelveLineaErrorXSD(error.ListaEtiquetas, ficheroRemesa);
         GuardaErrorEnListadoAvisos(ListaDeAvisos, "3000", error.mensaje, numLineaError, "XSD", "ERROR");
     }

@@ -23,16 +23,16 @@ struct tErrorXsdTroceado {
 };
 
 // Cuts an error line "ERROR :" + source + "Posición en fichero: " + path +
-// reason, whose path steps and element names are qualified with the
-// namespace `espacioNombres`. A line without "fichero:" is a failure text:
-// its message is the line from its ninth character on.
-tErrorXsdTroceado TroceaErrorXsd(std::string_view lineaError, std::string_view espacioNombres);
+// reason, whose path steps and element names are qualified with their
+// namespaces. A line without "fichero:" is a failure text: its message is the
+// line from its ninth character on.
+tErrorXsdTroceado TroceaErrorXsd(std::string_view lineaError);
 
 // Adds one finding "3000" (severity "ERROR", block "XSD", never asked of the
 // catalogue) per error line, with the line of the element its path names in
 // ficheroRemesa.
 void escribeResumenVerificacion(const std::vector<std::string>& listaErroresXSD, const std::string& ficheroRemesa,
-                                std::string_view espacioNombres, tListaAvisos& ListaDeAvisos);
+                                tListaAvisos& ListaDeAvisos);
 
 // Appends every row of the findings list to the findings file, one line each.
 void EscribeErroresXsd(const tListaAvisos& ListaDeAvisos, const std::string& FicheroLog);

@@ -224,9 +224,14 @@ std::string DevuelveLineaErrorXSD(const std::vector<std::string>& ListaEtiquetas
         // Only the element the error is about may be written empty.
         if (paso + 1 == ListaEtiquetas.size())
             listas.push_back(&indice->LineasConEtiqueta(Autocierre(etiqueta.etiqueta)));
+        const uint32_t padre = linea;
         linea = EnesimaLineaTras(listas, linea, numero, indice->NumeroLineas());
+        if (linea != 0) continue;
         // A file written on one line holds every element on line 1.
-        if (linea == 0) return indice->NumeroLineas() == 1 ? "1" : "";
+        if (indice->NumeroLineas() == 1) return "1";
+        // An element written otherwise than its bare name (with a namespace
+        // prefix) sits inside its parent: point there rather than nowhere.
+        return paso + 1 == ListaEtiquetas.size() && padre != 0 ? std::to_string(padre) : "";
     }
     return std::to_string(linea);
 }

@@ -41,7 +41,7 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
     if (resultadoXSD || !DesEstructurado)
         resultadoValidacion =
             mensaje.recorrido(peticion, nombres.FicheroDat, declaracion, resultado.documentos, resultado.importe) == 0;
-    escribeResumenVerificacion(ListaErroresXSD, peticion.Fichero, mensaje.espacioNombres, peticion.ListaDeAvisos);
+    escribeResumenVerificacion(ListaErroresXSD, peticion.Fichero, peticion.ListaDeAvisos);
     EscribeErroresXsd(peticion.ListaDeAvisos, nombres.FicheroLog);
     resultado.correcta = resultadoXSD && resultadoValidacion;
     return resultado;

@@ -1,6 +1,6 @@
 // The driver both XML verifiers run: the XML declaration, the schema, the
 // walk of every value, and the findings file. A verifier gives only its
-// schema, its namespace and its walk.
+// schema and its walk.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,6 @@ using tRecorridoXml = int32_t (*)(const tPeticionVerificacion& peticion, const s
 struct tMensajeXml {
     // Schema file in the settings folder: "pain.008.001.02.xsd".
     std::string_view esquema;
-    // The message's target namespace, as the validator qualifies its paths.
-    std::string_view espacioNombres;
     tRecorridoXml recorrido;
     // A file whose first line is not the expected declaration is not
     // validated: it counts as valid against the schema (pain.001) or not

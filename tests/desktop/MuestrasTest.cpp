@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kEjemplos = ZENTORIA_EXAMPLES_DIR;
+const std::string kEjemplos = kCarpetaEjemplos;
 
 // True when the document at ruta is valid against the schema at esquema.
 bool EsValidoSegunEsquema(const std::string& ruta, const std::string& esquema)

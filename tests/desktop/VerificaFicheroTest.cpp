@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "desktop/verify/VerificaFichero.h"
+#include "shared/Codificacion.h"
 #include "tests/support/Ficheros.h"
 
 namespace fs = std::filesystem;
@@ -155,10 +158,25 @@ TEST_F(VerificaFicheroTest, NormaDesconocidaNoLlamaAlMotor)
 TEST_F(VerificaFicheroTest, UnFicheroIlegibleNoLlamaAlMotor)
 {
     fs::create_directory(carpeta_ / "carpeta.xml");
-    for (const std::string& ruta : {Ruta("no-existe.xml"), Ruta("carpeta.xml"), Carpeta(), std::string("/dev/zero")}) {
+    ASSERT_EQ(::mkfifo(Ruta("tuberia.xml").c_str(), 0600), 0);
+    for (const std::string& ruta :
+         {Ruta("no-existe.xml"), Ruta("carpeta.xml"), Carpeta(), std::string("/dev/zero"), Ruta("tuberia.xml")}) {
         EXPECT_EQ(VerificaFichero(ruta, ajustes, motor.Llamada()).veredicto, tVeredicto::Ilegible) << ruta;
         EXPECT_FALSE(motor.recibidos) << ruta;
     }
+}
+
+TEST_F(VerificaFicheroTest, UnNombreLargoSeAcortaParaQueQuepanLosNombresDeLosInformes)
+{
+    // 250 bytes: "(Filtrado).txt" after it would pass the file system's 255.
+    std::string largo;
+    for (int i = 0; i < 123; ++i) largo += "\xC3\xB1";
+    Verifica(largo + ".xml", kPain008);
+    ASSERT_TRUE(motor.recibidos);
+    const std::string& nombre = motor.recibidos->NombreFichero;
+    EXPECT_LE(nombre.size() + std::string_view("(Filtrado).txt").size(), 255u);
+    EXPECT_TRUE(nombre.ends_with(".xml")) << nombre;
+    EXPECT_TRUE(EsUtf8Valido(nombre)) << nombre;
 }
 
 TEST_F(VerificaFicheroTest, UnNombreQueNoEsUtf8LlegaAlMotorComoTextoValido)

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 
 #include "tests/fixtures/Presentacion34S.h"
 #include "tests/support/Ficheros.h"
+#include "tests/fixtures/ConstructorPain.h"
 #include "tests/verif19xml/Remesa19.h"
 
 namespace fs = std::filesystem;
@@ -45,8 +48,8 @@ protected:
 
     std::string Usuario(const std::string& nombre) const { return (carpeta_ / "usuario" / nombre).string(); }
 
-    // Runs the program from the user's folder, with a private TMPDIR.
-    tEjecucion Ejecuta(const std::vector<std::string>& argumentos) const
+    // Starts the program from the user's folder, with a private TMPDIR.
+    pid_t Lanza(const std::vector<std::string>& argumentos) const
     {
         const std::string programa = kCarpetaBin + "zentoria-verify";
         const std::string salida = Ruta("stdout");
@@ -67,12 +70,19 @@ protected:
             execv(programa.c_str(), argv.data());
             _exit(127);
         }
+        return hijo;
+    }
+
+    // Runs the program to its end.
+    tEjecucion Ejecuta(const std::vector<std::string>& argumentos) const
+    {
+        const pid_t hijo = Lanza(argumentos);
         tEjecucion ejecucion;
         int estado = 0;
         if (hijo > 0 && waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado))
             ejecucion.estado = WEXITSTATUS(estado);
-        ejecucion.salida = LeeFichero(salida);
-        ejecucion.errores = LeeFichero(errores);
+        ejecucion.salida = LeeFichero(Ruta("stdout"));
+        ejecucion.errores = LeeFichero(Ruta("stderr"));
         return ejecucion;
     }
 
@@ -111,6 +121,37 @@ TEST_F(ZentoriaVerify, NoDejaNadaNiTocaElFicheroDelUsuario)
     EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
     EXPECT_EQ(Contenido(carpeta_ / "usuario"), std::vector<std::string>{"remesa enero.xml"});
     EXPECT_EQ(LeeFichero(Usuario("remesa enero.xml")), kPain008);
+}
+
+TEST_F(ZentoriaVerify, UnaSenalDuranteLaVerificacionNoDejaLaCopiaDeTrabajo)
+{
+    {
+        std::ofstream grande(Usuario("grande.xml"), std::ios::binary);
+        EscribePain008(grande, 1, 40000);
+    }
+    const fs::path tmp = carpeta_ / "tmp";
+    for (const int senal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(senal);
+        const pid_t hijo = Lanza({"grande.xml"});
+        ASSERT_GT(hijo, 0);
+        // Once the working copy is whole, the engine is at work on it.
+        const auto copiaHecha = [&] {
+            for (const auto& carpeta : fs::directory_iterator(tmp)) {
+                std::error_code ec;
+                if (fs::file_size(carpeta.path() / "TEMP" / "grande.xml", ec) == fs::file_size(Usuario("grande.xml")))
+                    return true;
+            }
+            return false;
+        };
+        for (int espera = 0; espera < 10000 && !copiaHecha(); ++espera) usleep(1000);
+        usleep(20000);
+        kill(hijo, senal);
+        int estado = 0;
+        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << "the run ended before the signal";
+        EXPECT_EQ(WTERMSIG(estado), senal);
+        EXPECT_TRUE(fs::is_empty(tmp)) << Contenido(tmp).front();
+    }
 }
 
 // Above the threshold the file is verified in parts: a finding of the header
@@ -170,6 +211,28 @@ TEST_F(ZentoriaVerify, VariosFicherosUnBloqueCadaUnoYElPeorEstado)
     EXPECT_LT(a, b);
 }
 
+TEST_F(ZentoriaVerify, UnArgumentoMaloFallaSoloYLosDemasSeVerifican)
+{
+    const std::string largo = std::string(246, 'a') + ".xml";
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", Usuario("bueno.xml"));
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", Usuario(largo));
+    fs::create_symlink("bucle.xml", Usuario("bucle.xml"));
+    for (const bool conInformes : {false, true}) {
+        SCOPED_TRACE(conInformes ? "con --out" : "sin --out");
+        std::vector<std::string> argumentos = {"bueno.xml", largo, "bucle.xml"};
+        if (conInformes) argumentos.insert(argumentos.begin(), {"--out", Ruta("informes")});
+        const tEjecucion e = Ejecuta(argumentos);
+        EXPECT_EQ(e.estado, 3);
+        EXPECT_NE(e.salida.find("Fichero: bueno.xml\nNorma: U19\nLA REMESA ES CORRECTA\n"), std::string::npos)
+            << e.salida;
+        EXPECT_NE(e.salida.find("Fichero: " + largo + "\nNorma: U19\nLA REMESA ES CORRECTA\n"), std::string::npos);
+        EXPECT_NE(e.salida.find("Fichero: bucle.xml\nNo se puede leer el fichero\n"), std::string::npos);
+        // Reports whose names would pass 255 bytes cannot be kept, and the user is told.
+        EXPECT_EQ(e.errores.find(largo) != std::string::npos, conInformes) << e.errores;
+        EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+    }
+}
+
 // Files verified at the same time print, and keep their reports, as one
 // after another would.
 TEST_F(ZentoriaVerify, EnParaleloSalidaEInformesComoUnoTrasOtro)
@@ -227,6 +290,19 @@ TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
         EXPECT_NE(e.errores, "") << ::testing::PrintToString(argumentos);
     }
     EXPECT_EQ(LeeFichero(Usuario("r.xml.txt")), "mio");
+}
+
+TEST_F(ZentoriaVerify, UnaCarpetaDeAjustesIncompletaNoVerificaNadaYDiceQueFalta)
+{
+    EscribeFichero(Usuario("r.xml"), kPain008);
+    const fs::path pub = carpeta_ / "PUB";
+    fs::copy(kCarpetaPub, pub);
+    fs::remove(pub / "EncuestaZentoria19S.ini");
+    fs::remove(pub / "paises.csv");
+    const tEjecucion e = Ejecuta({"--pub", pub.string(), "r.xml"});
+    EXPECT_EQ(e.estado, 3);
+    EXPECT_EQ(e.salida, "");
+    EXPECT_NE(e.errores.find("EncuestaZentoria19S.ini, paises.csv"), std::string::npos) << e.errores;
 }
 
 // The text a finding object stands for in the text output.

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         tCasoEstructura{"LineaEnBlancoEntreAdeudos", [](auto& p) { return InsertaTras(p, 3, "   "); }, 66,
                         {{'E', 66, 4, 0}}},
         tCasoEstructura{"LineaDesconocida", [](auto& p) { return InsertaTras(p, 3, "XX basura"); }, 66,
-                        {{'E', 66, 4, 0}, {'E', 66, 4, 0}}},
+                        {{'E', 66, 4, 0}}},
         tCasoEstructura{"OpcionalesDesordenados",
                         [](auto& p) {
                             p.UltimoAcreedor().TextoLibre();
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                             return UneLineas(lineas);
                         },
                         66,
-                        {{'E', 66, 6, 0}, {'E', 66, 6, 0}}},
+                        {{'E', 66, 6, 0}}},
         tCasoEstructura{"SegundaPresentacion",
                         [](auto& p) { return p.Texto() + tPresentacion19().Acreedor(0, "20240105").Adeudo(1).Texto(); },
                         66,
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                             return p.Texto();
                         },
                         66,
-                        {{'E', 66, 3, 0}, {'E', 66, 3, 0}}}),
+                        {{'E', 66, 3, 0}}}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST_F(Verif19S, UnAdeudoTrasElTotalDeFechaSinNuevaCabecera)

@@ -13,6 +13,8 @@
 inline const std::string kCarpetaPub = ZENTORIA_PUB_DIR;
 // The folder of the built programs (with trailing "/").
 inline const std::string kCarpetaBin = ZENTORIA_BIN_DIR;
+// The bundled sample remittances (with trailing "/").
+inline const std::string kCarpetaEjemplos = ZENTORIA_EXAMPLES_DIR;
 
 
 // A fixture with a fresh, empty folder that is removed after the test.

@@ -75,6 +75,19 @@ TEST_F(Verificacion19Xml, UnErrorDeEsquemaSeSenalaEnSuLineaConElMensajeDelValida
     EXPECT_EQ(errores[0][4], "XSD");
 }
 
+TEST_F(Verificacion19Xml, UnElementoDeOtroEspacioDeNombresSeNombraComoLosDemas)
+{
+    const std::string texto = Cambia(tRemesa19().Escribe(Ruta("remesa.xml")), "<GrpHdr>",
+                                     "<GrpHdr>\r\n<x:Extra xmlns:x=\"urn:otro:ns\">X</x:Extra>");
+    const tVerificacion19 v = VerificaTexto(texto);
+    const std::vector<tFilaAviso> errores = v.Con("3000");
+    ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
+    // Its line is not known by its bare name: the finding points at its parent.
+    EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<GrpHdr>"));
+    EXPECT_EQ(errores[0][3].rfind("Element 'Extra': This element is not expected. Expected is ( MsgId ).", 0), 0u)
+        << errores[0][3];
+}
+
 TEST_F(Verificacion19Xml, UnErrorEnElTercerElementoDeSuClaseSeSenalaEnEl)
 {
     tRemesa19 remesa;
@@ -89,20 +102,26 @@ TEST_F(Verificacion19Xml, UnErrorEnElTercerElementoDeSuClaseSeSenalaEnEl)
 
 TEST(TroceaErrorXsd, CortaLaRutaEnPasosYDejaElMensajeConMayusculaInicial)
 {
-    const std::string n = pain00800102::TargetNamespace;
-    const auto paso = [&](const char* etiqueta, const char* posicion) {
-        return std::string("/*[local-name()=\"") + etiqueta + "\" and namespace-uri()=\"" + n + "\"]" + posicion;
-    };
-    const std::string linea = "ERROR :abcPosición en fichero: " + paso("Document", "") +
-                              paso("CstmrDrctDbtInitn", "[1]") + paso("PmtInf", "[1]") + paso("DrctDbtTxInf", "[2]") +
-                              paso("InstdAmt", "[1]") + "'element '{" + n + "}InstdAmt': 'abc' is not valid.";
-    const tErrorXsdTroceado error = TroceaErrorXsd(linea, n);
-    EXPECT_EQ(error.ListaEtiquetas, (std::vector<std::string>{"<CstmrDrctDbtInitn>[1]", "<PmtInf>[1]",
-                                                              "<DrctDbtTxInf>[2]", "<InstdAmt>[1]"}));
-    EXPECT_EQ(error.mensaje, "Element 'InstdAmt': 'abc' is not valid.");
+    // The element in error may belong to the message's namespace, another one or none.
+    for (const std::string& ajeno : {std::string(pain00800102::TargetNamespace), std::string("urn:otro:ns"),
+                                    std::string()}) {
+        SCOPED_TRACE(ajeno);
+        const auto paso = [](const char* etiqueta, const std::string& ns, const char* posicion) {
+            return std::string("/*[local-name()=\"") + etiqueta + "\" and namespace-uri()=\"" + ns + "\"]" + posicion;
+        };
+        const std::string n = pain00800102::TargetNamespace;
+        const std::string linea = "ERROR :abcPosición en fichero: " + paso("Document", n, "") +
+                                  paso("CstmrDrctDbtInitn", n, "[1]") + paso("PmtInf", n, "[1]") +
+                                  paso("DrctDbtTxInf", n, "[2]") + paso("Extra", ajeno, "[1]") + "'element '{" +
+                                  ajeno + "}Extra': This element is not expected. Expected is ( {" + n + "}InstdAmt ).";
+        const tErrorXsdTroceado error = TroceaErrorXsd(linea);
+        EXPECT_EQ(error.ListaEtiquetas, (std::vector<std::string>{"<CstmrDrctDbtInitn>[1]", "<PmtInf>[1]",
+                                                                  "<DrctDbtTxInf>[2]", "<Extra>[1]"}));
+        EXPECT_EQ(error.mensaje, "Element 'Extra': This element is not expected. Expected is ( InstdAmt ).");
+    }
 
     // A failure line has no path: its message starts at its ninth character.
-    const tErrorXsdTroceado fallo = TroceaErrorXsd("ERROR : no se puede leer", n);
+    const tErrorXsdTroceado fallo = TroceaErrorXsd("ERROR : no se puede leer");
     EXPECT_TRUE(fallo.ListaEtiquetas.empty());
     EXPECT_EQ(fallo.mensaje, "No se puede leer");
 }

@@ -115,9 +115,8 @@ const tCasoRegla19 kCasosAdeudo[] = {
      EnAdeudo(0, 1, nullptr, "<InstdAmt Ccy=\"EUR\"> 20.50</InstdAmt>"), "1"},
     {"ImporteConComaDecimal", [](auto& r) { Importe(r, 0, 1, "20,50"); }, {"1039", "3000"},
      EnAdeudo(0, 1, nullptr, "<InstdAmt Ccy=\"EUR\">20,50</InstdAmt>"), "1"},
-    // The amount's line is known by its euros: another currency points at the transaction.
     {"DivisaNoEuro", [](auto& r) { r.Adeudo(0, 1).Get_InstdAmt().Set_Ccy("USD"); }, {"1098"},
-     EnAdeudo(0, 1, nullptr, "<DrctDbtTxInf>"), "1"},
+     EnAdeudo(0, 1, nullptr, "<InstdAmt Ccy=\"USD\">"), "1"},
     {"GastosEnElBloqueYElAdeudo", [](auto& r) { r.Adeudo(0, 1).Set_ChrgBr("SLEV"); }, {"1207"},
      EnAdeudo(0, 1, nullptr, "<ChrgBr>"), "1"},
     {"GastosDelAdeudoNoCompartidos",
@@ -194,8 +193,8 @@ const tCasoRegla19 kCasosAdeudo[] = {
          detalles.Get_OrgnlCdtrSchmeId();
      },
      {"1109"}, EnAdeudo(0, 1, "<MndtRltdInf>", "<OrgnlCdtrSchmeId"), "1"},
-    {"AcreedorOriginalAusente", [](auto& r) { DetallesDeModificacion(r, 0, 1).Set_OrgnlMndtId("ANTIGUO"); },
-     {"1109"}, EnAdeudo(0, 1, nullptr, "<MndtRltdInf>"), "1"},
+    // Only the mandate identifier changed: valid under the EPC rulebook.
+    {"AcreedorOriginalAusente", [](auto& r) { DetallesDeModificacion(r, 0, 1).Set_OrgnlMndtId("ANTIGUO"); }, {}},
     {"AcreedorOriginalComoOrganizacion",
      [](auto& r) {
          const auto detalles = DetallesDeModificacion(r, 0, 1);

@@ -34,6 +34,15 @@ std::string RutaNodo(const std::string& espacio, std::initializer_list<std::pair
     return ruta;
 }
 
+// The pattern n times, each "%" replaced by the repetition's number.
+std::string Repetido(const std::string& patron, int veces)
+{
+    std::string texto;
+    for (int i = 0; i < veces; ++i)
+        for (char c : patron) texto += c == '%' ? std::to_string(i) : std::string(1, c);
+    return texto;
+}
+
 std::size_t Apariciones(const std::string& texto, const std::string& buscado)
 {
     std::size_t veces = 0;
@@ -231,6 +240,11 @@ TEST_F(ValidacionXsd, UnFalloEsUnaLineaSinResultadoDeValidacion)
          Cambia(valido, declaracion,
                 declaracion + "<!DOCTYPE Document [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;\">]>\n"),
          kXsd008, "DOCTYPE"},
+        // libxml2 compares an element's attributes pairwise.
+        {"atributos en masa", Cambia(valido, "<Document ", "<Document " + Repetido("a%=\"1\" ", 1000)), kXsd008,
+         "atributos"},
+        {"espacios de nombres en masa", Cambia(valido, "<Document ", "<Document " + Repetido("xmlns:p%=\"urn:%\" ", 1000)),
+         kXsd008, "atributos"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -247,6 +261,16 @@ TEST_F(ValidacionXsd, UnFalloEsUnaLineaSinResultadoDeValidacion)
         EXPECT_FALSE(v.hayResultado);
         EXPECT_EQ(v.resultado, "");
     }
+}
+
+TEST_F(ValidacionXsd, LosIgualesFueraDeLasEtiquetasNoCuentanComoAtributos)
+{
+    const std::string iguales(33, '=');
+    const std::string contenido =
+        Cambia(Cambia(Pain008(1, 1), "<Document ", "<!-- " + Repetido("a%=\"1\" ", 40) + "-->\n<?pi " + iguales + "?>\n<Document "),
+               "<MsgId>MSG-0001</MsgId>", "<MsgId><![CDATA[" + iguales + "]]></MsgId>");
+    const tValidacion v = Valida(contenido, {kXsd008});
+    EXPECT_TRUE(v.valido) << ::testing::PrintToString(v.lineas);
 }
 
 TEST_F(ValidacionXsd, UnEsquemaQueFaltaNoImpideValidarConLosDemas)

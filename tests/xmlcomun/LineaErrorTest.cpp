@@ -197,7 +197,11 @@ TEST_F(LineaErrorTest, LineaDeLaRutaDeUnErrorDeEsquema)
         {"a position that is not a number keeps the previous one",
          {"<CstmrDrctDbtInitn>[1]", "<PmtInf>[2]", "<DrctDbtTxInf>[x]"}, Linea("<DrctDbtTxInf>", 4)},
         {"exact letter case", {"<cstmrdrctdbtinitn>[1]"}, ""},
-        {"more blocks than the file has", {"<CstmrDrctDbtInitn>[1]", "<PmtInf>[3]"}, ""},
+        // As an element with a namespace prefix is not found by its bare name.
+        {"a last element not found points at its parent", {"<CstmrDrctDbtInitn>[1]", "<PmtInf>[3]"},
+         Linea("<CstmrDrctDbtInitn>")},
+        {"an element above it not found points nowhere", {"<CstmrDrctDbtInitn>[1]", "<PmtInf>[3]", "<PmtInfId>[1]"},
+         ""},
         {"position 0", {"<PmtInf>[0]"}, ""},
     };
     for (const auto& caso : casos) {

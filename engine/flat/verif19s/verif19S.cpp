@@ -84,7 +84,11 @@ private:
     }
     bool Procesa(tRegistroSEPA tipo, std::string_view linea) override;
     void FalloDeLectura() override { anotador_.Anota(51, 0); }
-    void FueraDeOrden() override { anotador_.Anota(66, 0); }
+    void FueraDeOrden() override
+    {
+        anotador_.Anota(66, 0);
+        fueraDeOrden_ = true;
+    }
 
     void ProcesaCabeceraPresentador(std::string_view linea);
     void ProcesaCabeceraAcreedor(std::string_view linea);
@@ -108,6 +112,8 @@ private:
     // ...and ContadorRegistros, ContadorAdeudos, ContadorImportes.
     tCifras presentacion_;
 
+    // Reading stopped at a line out of place, already reported as 066.
+    bool fueraDeOrden_ = false;
     bool TieneInformes_ = false;
     bool informesEscritos_ = true;
 };
@@ -254,7 +260,10 @@ bool tVerificador::ProcesaTotalPresentacion(std::string_view linea)
 // The file ended (or reading stopped) before its total record.
 void tVerificador::CierraSinTotal()
 {
-    anotador_.AnotaErrorSinConsultar(66, 0);
+    // The line that stopped the reading is the fault; the missing total is
+    // its consequence, at the same line. A deployment that silences 066
+    // still sees the file fail.
+    if (!fueraDeOrden_ || !anotador_.Informado(66)) anotador_.AnotaErrorSinConsultar(66, 0);
     informesEscritos_ = EscribeResumen(estado_.norma) && EscribeInformeDetallado();
     LiberaLista();
 }
