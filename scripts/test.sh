@@ -12,6 +12,7 @@ ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
 "$root/scripts/check-package.sh" "$root/build"
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZENTORIA_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$root/tests/lsan-bibliotecas.supp" \
   ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
 ZENTORIA_TARGETS="test_concurrencia test_zentoria_verify zentoria-verify" \
   "$root/scripts/build.sh" "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DZENTORIA_SANITIZE_THREAD=ON
