@@ -54,7 +54,7 @@ const char* const kEstiloColumna = R"(
 QWidget#pnlIzquierdo { background: #f1f5fa; border-right: 1px solid #d5dee9; }
 QPushButton { text-align: left; border: none; padding: 7px 10px; color: #1f5f9e; background: transparent; }
 QPushButton:hover { text-decoration: underline; }
-QPushButton:checked { color: #0b2f55; font-weight: bold; background: #dce7f3; border-left: 3px solid #1f5f9e; }
+QPushButton:checked { color: #0b2f55; background: #dce7f3; border-left: 3px solid #1f5f9e; padding-left: 7px; }
 )";
 
 } // namespace
