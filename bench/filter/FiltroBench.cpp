@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/filter/CaracteresAEB.h"
-#include "engine/filter/FicherosFiltro.h"
 
 namespace {
 
@@ -71,10 +70,9 @@ void BM_FiltroYFormalizacionXml(benchmark::State& state)
         state.ResumeTiming();
 
         tAjustesFiltro ajustes;
-        const bool filtrado = AplicaFiltroCaracteres(remesa, copia, remesa + "(Filtrado).txt",
-                                                     remesa + "(Ajuste).txt", false, ajustes, 50);
-        const bool formalizado = filtrado && FormalizaFicheroXML(remesa, copia) && ReemplazaPorCopia(copia, remesa);
-        if (!formalizado) state.SkipWithError("the filter or the normalisation failed");
+        if (!AplicaFiltroCaracteres(remesa, copia, remesa + "(Filtrado).txt", remesa + "(Ajuste).txt", false, ajustes,
+                                    50, tSalidaXml::Formalizada))
+            state.SkipWithError("the filter failed");
     }
     state.SetBytesProcessed(state.iterations() * tamano);
     state.counters["MB"] = static_cast<double>(tamano) / (1024.0 * 1024.0);

@@ -10,11 +10,9 @@
 #include "engine/entry/DatosLlamada.h"
 #include "engine/entry/VerificacionPorPartes.h"
 #include "engine/filter/CaracteresAEB.h"
-#include "engine/filter/FicherosFiltro.h"
 #include "engine/flat/verif19s/verif19S.h"
 #include "engine/flat/verif34s/verif34S.h"
 #include "engine/reports/Catalogo.h"
-#include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
 #include "engine/verif34xml/Verificacion34Xml.h"
@@ -52,14 +50,6 @@ const tNorma* BuscaNorma(const std::string& Norma)
     return nullptr;
 }
 
-// Re-breaks the filtered XML file into one element per line, in place.
-bool FormalizaEnSitio(const std::string& Fichero, const std::string& FicheroCopia)
-{
-    if (FormalizaFicheroXML(Fichero, FicheroCopia)) return ReemplazaPorCopia(FicheroCopia, Fichero);
-    eliminaFichero(FicheroCopia);
-    return false;
-}
-
 } // namespace
 
 bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero, const std::string& Norma,
@@ -78,11 +68,12 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
         }
     }
 
+    // An XML file leaves the filter already re-broken into one element per
+    // line, so that a finding can name its line.
     tAjustesFiltro ajustes;
     if (!AplicaFiltroCaracteres(Fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,
-                                esPlano, ajustes, kCaracteresListados))
+                                esPlano, ajustes, kCaracteresListados, tSalidaXml::Formalizada))
         return false;
-    if (!esPlano && !FormalizaEnSitio(Fichero, nombres.FicheroCopia)) return false;
 
     // The desktop program never passes a norm of its own; such a file is only filtered.
     if (norma == nullptr) return true;

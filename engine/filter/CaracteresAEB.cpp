@@ -1,10 +1,12 @@
 #include "engine/filter/CaracteresAEB.h"
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "engine/filter/BusquedaRapida.h"
 #include "engine/filter/FicherosFiltro.h"
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
@@ -14,8 +16,8 @@
 namespace {
 
 constexpr std::size_t kTamanoBloquePlano = 250000;
-// The normalisation copies in small chunks: its output is a little larger than its input.
-constexpr std::size_t kTamanoBloqueFormaliza = 2500;
+// The normalisation reads and writes a file in pieces of this size.
+constexpr std::size_t kTamanoBloqueFormaliza = 1 << 20;
 
 // What the flat filter does with one byte: the byte it writes instead, and
 // whether the filter report lists it.
@@ -88,11 +90,75 @@ bool FiltraPlano(const std::string& ficheroEntrada, const std::string& ficheroSa
     return ReemplazaPorCopia(ficheroSalida, ficheroEntrada);
 }
 
+// Copies bytes [desde, hasta) of the piece to destino in sixteen-byte moves,
+// which may write up to fifteen bytes past the copy (the buffer has room for
+// them) but never read past the piece. Answers where the copy ends.
+char* CopiaTramo(char* destino, std::string_view pieza, std::size_t desde, std::size_t hasta)
+{
+    std::size_t k = desde;
+    for (; k < hasta && k + 16 <= pieza.size(); k += 16) std::memcpy(destino + (k - desde), pieza.data() + k, 16);
+    if (k < hasta) std::memcpy(destino + (k - desde), pieza.data() + k, hasta - k);
+    return destino + (hasta - desde);
+}
+
+char* PonFinDeLinea(char* destino)
+{
+    std::memcpy(destino, "\r\n", 2);
+    return destino + 2;
+}
+
+// The normalisation's output, built in a buffer and written in large pieces:
+// with an element per line, a line end comes every few dozen bytes.
+class tEscritorFormalizado {
+public:
+    explicit tEscritorFormalizado(std::FILE* salida) : salida_(salida) {}
+
+    // Writes the next part of the text; a "><" split between two parts still
+    // gets its line end. False when the system refuses a byte.
+    bool Escribe(std::string_view texto)
+    {
+        for (std::size_t desde = 0; desde < texto.size(); desde += kTamanoBloqueFormaliza)
+            if (!EscribePieza(texto.substr(desde, kTamanoBloqueFormaliza))) return false;
+        return true;
+    }
+
+private:
+    bool EscribePieza(std::string_view pieza)
+    {
+        // A line end at most before every byte, and the copies' overrun.
+        const std::size_t maximo = 2 * pieza.size() + 2 + 16;
+        if (bloque_.size() < maximo) bloque_.resize(maximo);
+        char* destino = bloque_.data();
+        if (anterior_ == '>' && pieza.front() == '<') destino = PonFinDeLinea(destino);
+        std::size_t desde = 0;
+        BuscaPar(pieza, '>', '<', 1, 0, [&](std::size_t mayor) {
+            destino = PonFinDeLinea(CopiaTramo(destino, pieza, desde, mayor + 1));
+            desde = mayor + 1;
+            return false;
+        });
+        destino = CopiaTramo(destino, pieza, desde, pieza.size());
+        anterior_ = pieza.back();
+        return EscribeBytes(salida_, std::string_view(bloque_.data(), static_cast<std::size_t>(destino - bloque_.data())));
+    }
+
+    std::FILE* salida_;
+    std::string bloque_;
+    char anterior_ = '\0';
+};
+
+bool EscribeFormalizado(const std::string& fichero, std::string_view texto)
+{
+    tFichero salida = AbreFichero(fichero, "wb");
+    if (!salida) return false;
+    const bool escrito = tEscritorFormalizado(salida.get()).Escribe(texto);
+    return CierraFicheroEscrito(std::move(salida)) && escrito;
+}
+
 // The XML text is filtered in memory, where its special cases have always
 // needed it whole, and written once.
 bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSalida,
                const std::string& FicheroExcepciones, const std::string& ficheroErroresAjuste, tAjustesFiltro& ajustes,
-               std::size_t numeroCaracteres)
+               std::size_t numeroCaracteres, tSalidaXml salidaXml)
 {
     std::string texto;
     // Room for the line end the filter adds, so that the text is not copied
@@ -105,7 +171,9 @@ bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSali
     Compruebayrestauraquotyapos(texto);
     CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
     if (ajustes.hayComentarios) texto = EliminaComentarios(texto);
-    if (!SustituyeFichero(ficheroSalida, texto)) {
+    const bool escrito = salidaXml == tSalidaXml::Formalizada ? EscribeFormalizado(ficheroSalida, texto)
+                                                              : SustituyeFichero(ficheroSalida, texto);
+    if (!escrito) {
         eliminaFichero(ficheroSalida);
         return false;
     }
@@ -116,12 +184,13 @@ bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSali
 
 bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string& ficheroSalida,
                             const std::string& FicheroExcepciones, const std::string& ficheroErroresAjuste,
-                            bool desdePlano, tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
+                            bool desdePlano, tAjustesFiltro& ajustes, std::size_t numeroCaracteres,
+                            tSalidaXml salidaXml)
 {
     ajustes = {};
     if (desdePlano) return FiltraPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres);
     return FiltraXml(ficheroEntrada, ficheroSalida, FicheroExcepciones, ficheroErroresAjuste, ajustes,
-                     numeroCaracteres);
+                     numeroCaracteres, salidaXml);
 }
 
 std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& ficheroEntrada,
@@ -152,20 +221,6 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& fich
     return registro.Total();
 }
 
-std::string FormalizaXML(std::string_view texto)
-{
-    std::string resultado;
-    resultado.reserve(texto.size() + texto.size() / 8);
-    std::size_t desde = 0;
-    for (std::size_t menor = texto.find("><"); menor != std::string_view::npos; menor = texto.find("><", menor + 1)) {
-        resultado.append(texto, desde, menor + 1 - desde);
-        resultado += "\r\n";
-        desde = menor + 1;
-    }
-    resultado.append(texto, desde);
-    return resultado;
-}
-
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida)
 {
     tFichero entrada = AbreFichero(ficheroEntrada, "rb");
@@ -174,15 +229,10 @@ bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& f
     if (!salida) return false;
     // Block by block, so a large file verified in parts is never held whole here.
     tLectorPorBloques lector(entrada.get(), kTamanoBloqueFormaliza);
-    char anterior = '\0';
+    tEscritorFormalizado escritor(salida.get());
     bool escrito = true;
-    while (escrito && lector.Lee(0)) {
-        const std::string_view bloque(reinterpret_cast<const char*>(lector.Datos()), lector.Tamano());
-        // A "><" split by the boundary between two blocks gets its line end too.
-        if (anterior == '>' && bloque.front() == '<') escrito = EscribeBytes(salida.get(), "\r\n");
-        escrito = escrito && EscribeBytes(salida.get(), FormalizaXML(bloque));
-        anterior = bloque.back();
-    }
+    while (escrito && lector.Lee(0))
+        escrito = escritor.Escribe(std::string_view(reinterpret_cast<const char*>(lector.Datos()), lector.Tamano()));
     return CierraFicheroEscrito(std::move(salida)) && escrito && !lector.HayError();
 }
 

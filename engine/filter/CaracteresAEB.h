@@ -27,6 +27,11 @@ struct tAjustesFiltro {
     bool operator==(const tAjustesFiltro&) const = default;
 };
 
+// What the XML filter leaves in the file: the filtered text, or that text
+// already re-broken into one element per line, byte for byte what
+// FormalizaFicheroXML would then make of it, without a second copy of the file.
+enum class tSalidaXml { Filtrada, Formalizada };
+
 // Filters ficheroEntrada in place, using ficheroSalida as its temporary copy,
 // and writes the filter report (FicheroExcepciones, when a byte was recorded)
 // and the adjustment report (ficheroErroresAjuste, when a repair was made).
@@ -35,7 +40,8 @@ struct tAjustesFiltro {
 // input is then left as it was.
 bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string& ficheroSalida,
                             const std::string& FicheroExcepciones, const std::string& ficheroErroresAjuste,
-                            bool desdePlano, tAjustesFiltro& ajustes, std::size_t numeroCaracteres);
+                            bool desdePlano, tAjustesFiltro& ajustes, std::size_t numeroCaracteres,
+                            tSalidaXml salidaXml = tSalidaXml::Filtrada);
 
 // Flat filter from ficheroEntrada to ficheroSalida: every byte a flat AEB file
 // does not admit becomes its ASCII letter or "?", so the output has as many
@@ -68,12 +74,9 @@ void Compruebayrestauraquotyapos(std::string& texto);
 // everything after it, so no data is lost.
 std::string EliminaComentarios(const std::string& texto);
 
-// The text with CR LF between every ">" and an immediately following "<", so
-// that each element starts a line.
-std::string FormalizaXML(std::string_view texto);
-
-// The same from ficheroEntrada to ficheroSalida. False when the copy is not
-// complete.
+// Copies ficheroEntrada to ficheroSalida with CR LF between every ">" and an
+// immediately following "<", so that each element starts a line. False when
+// the copy is not complete.
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida);
 
 // True when the adjustment report has a line to write.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/filter/BusquedaRapida.h"
 #include "engine/filter/CaracteresAEB.h"
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
@@ -58,14 +59,14 @@ void DesenvuelveCdata(std::string& texto, tMapaPosiciones& mapa)
 {
     constexpr std::string_view kInicio = "<![CDATA[";
     constexpr std::string_view kFin = "]]>";
-    std::size_t inicio = texto.find(kInicio);
+    std::size_t inicio = BuscaSubcadena(texto, kInicio);
     if (inicio == std::string::npos) return;
     std::string resultado;
     resultado.reserve(texto.size() + texto.size() / 16);
     std::size_t desde = 0;
-    for (; inicio != std::string::npos; inicio = texto.find(kInicio, desde)) {
+    for (; inicio != std::string::npos; inicio = BuscaSubcadena(texto, kInicio, desde)) {
         const std::size_t contenido = inicio + kInicio.size();
-        const std::size_t fin = texto.find(kFin, contenido);
+        const std::size_t fin = BuscaSubcadena(texto, kFin, contenido);
         if (fin == std::string::npos) break;
         mapa.Tramo(resultado.size(), desde);
         resultado.append(texto, desde, inicio - desde);
@@ -101,6 +102,7 @@ public:
 private:
     // Each filters what starts at datos_[i] and answers where the next byte to read is.
     std::size_t FiltraCaracter(std::size_t i);
+    std::size_t FiltraBlancos(std::size_t i);
     std::size_t FiltraEspacios(std::size_t i);
     void FiltraMenor(unsigned char b, std::size_t posicion);
     void FiltraAjeno(unsigned char b, std::size_t posicion);
@@ -162,8 +164,7 @@ void tFiltroXml::Filtra()
 
 std::size_t tFiltroXml::CopiaCorrientes(std::size_t i)
 {
-    std::size_t fin = i + 1;
-    while (fin < tamano_ && kCorrientesXml[datos_[fin]]) ++fin;
+    const std::size_t fin = FinDelConjunto<kCorrientesXml>(datos_, i + 1, tamano_);
     VuelcaEspacios();
     if (escritos_ != i) std::memmove(datos_ + escritos_, datos_ + i, fin - i);
     escritos_ += fin - i;
@@ -188,12 +189,11 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
         if (EnTextoTrasEtiqueta()) Anota(b, i);
         else Escribe(static_cast<char>(b));
         return i + 1;
-    case ' ': return FiltraEspacios(i);
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r': return FiltraBlancos(i);
     default: break;
-    }
-    if (EsSaltoOTabulador(b)) {
-        ajustes_.eliminados0D0A = true;
-        return i + Repetidos(i, EsSaltoOTabulador);
     }
     // Comments are kept here and removed as a whole afterwards.
     if (b == '!' && i + 2 < tamano_ && datos_[i + 1] == '-' && datos_[i + 2] == '-') {
@@ -205,6 +205,22 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
         return FiltraUtf8Latino(i);
     FiltraAjeno(b, i);
     return i + 1;
+}
+
+// A line end is mostly followed by indentation: the whole run is taken here.
+std::size_t tFiltroXml::FiltraBlancos(std::size_t i)
+{
+    while (i < tamano_) {
+        if (datos_[i] == ' ') {
+            i = FiltraEspacios(i);
+        } else if (EsSaltoOTabulador(datos_[i])) {
+            ajustes_.eliminados0D0A = true;
+            i += Repetidos(i, EsSaltoOTabulador);
+        } else {
+            break;
+        }
+    }
+    return i;
 }
 
 std::size_t tFiltroXml::FiltraEspacios(std::size_t i)

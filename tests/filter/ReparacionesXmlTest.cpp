@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/filter/BusquedaRapida.h"
+#include "engine/filter/TablasCaracteres.h"
 #include "tests/filter/AyudasFiltro.h"
 
 namespace {
@@ -92,14 +94,54 @@ TEST_F(Reparaciones, UnComentarioSinCerrarNoCuelgaNiPierdeDatos)
     EXPECT_EQ(r.salida, "<a><b>1</b></a><!-- x\r\n");
 }
 
+// The pieces of 1 MiB the copy is made in.
+constexpr std::size_t kPieza = std::size_t{1} << 20;
+
 TEST_F(Reparaciones, FormalizaUnaEtiquetaPorLinea)
 {
-    // The second "><" straddles the 2,500-byte chunks the copy is made in.
-    const std::string valor(2500 - 18, 'x');
+    // The second "><" straddles two pieces.
+    const std::string valor(kPieza - 18, 'x');
     EscribeFichero(Ruta("entrada"), "<a><b>x</b><c>" + valor + "</c><d/></a>\r\n");
-    ASSERT_EQ(std::string("<a><b>x</b><c>" + valor + "</c>").size(), 2500u);
+    ASSERT_EQ(std::string("<a><b>x</b><c>" + valor + "</c>").size(), kPieza);
     ASSERT_TRUE(FormalizaFicheroXML(Ruta("entrada"), Ruta("salida")));
     EXPECT_EQ(LeeFichero(Ruta("salida")), "<a>\r\n<b>x</b>\r\n<c>" + valor + "</c>\r\n<d/>\r\n</a>\r\n");
+}
+
+// The engine has the filter write its output already re-broken: the file and
+// both reports must be what filtering and then normalising would leave.
+TEST_F(Reparaciones, LaSalidaFormalizadaEsLaDeFiltrarYFormalizar)
+{
+    const std::string entradas[] = {
+        "",
+        "<a><b>1</b></a>",
+        "\xEF\xBB\xBF<a>\r\n  <b>JOS\xC9 MU\xC3\x91OZ &amp; HIJOS; X</b>\r\n</a>\r\n",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><Document><InstdAmtCcy=\"EUR\">1</InstdAmt></Document>resto",
+        "<a><!-- c --><b>&quot;KVR011&apos;</b></a><!-- sin cerrar",
+        "<a><![CDATA[<x>&]]></a>",
+        // A "><" whose ">" is the last byte of the first piece, and one whose "<" is.
+        "<a>" + std::string(kPieza - 7, 'x') + "</a><b/>",
+        "<a>" + std::string(kPieza - 8, 'x') + "</a><b/>",
+    };
+    for (const std::string& entrada : entradas) {
+        const std::string pista = entrada.substr(0, 40);
+        EscribeFichero(Ruta("paso"), entrada);
+        tAjustesFiltro enDosPasos;
+        ASSERT_TRUE(AplicaFiltroCaracteres(Ruta("paso"), Ruta("paso_Copia"), Ruta("paso(F)"), Ruta("paso(A)"), false,
+                                           enDosPasos, 50));
+        ASSERT_TRUE(FormalizaFicheroXML(Ruta("paso"), Ruta("paso_Formalizado")));
+
+        EscribeFichero(Ruta("junto"), entrada);
+        tAjustesFiltro enUnPaso;
+        ASSERT_TRUE(AplicaFiltroCaracteres(Ruta("junto"), Ruta("junto_Copia"), Ruta("junto(F)"), Ruta("junto(A)"),
+                                           false, enUnPaso, 50, tSalidaXml::Formalizada));
+        EXPECT_EQ(LeeFichero(Ruta("junto")), LeeFichero(Ruta("paso_Formalizado"))) << pista;
+        EXPECT_EQ(LeeFichero(Ruta("junto(F)")), LeeFichero(Ruta("paso(F)"))) << pista;
+        EXPECT_EQ(LeeFichero(Ruta("junto(A)")), LeeFichero(Ruta("paso(A)"))) << pista;
+        EXPECT_EQ(enUnPaso, enDosPasos) << pista;
+        EXPECT_FALSE(std::filesystem::exists(Ruta("junto_Copia"))) << pista;
+        for (const char* nombre : {"paso", "paso(F)", "paso(A)", "paso_Formalizado", "junto", "junto(F)", "junto(A)"})
+            std::filesystem::remove(Ruta(nombre));
+    }
 }
 
 TEST_F(Reparaciones, FormalizarUnFicheroQueNoExisteFalla)
@@ -174,6 +216,21 @@ TEST(BuscaSubcadena, RespondeComoFind)
                     EXPECT_EQ(BuscaSubcadena(texto, buscado, desde), std::string_view(texto).find(buscado, desde))
                         << buscado << " en " << en << " de " << largo << " desde " << desde;
             }
+        }
+    }
+}
+
+// The sixteen-byte scan stops where the byte-by-byte one does, for every byte
+// value at every place of a block.
+TEST(FinDelConjunto, SeParaEnElPrimerByteAjeno)
+{
+    for (int valor = 0; valor < 256; ++valor) {
+        for (std::size_t en = 0; en < 40; ++en) {
+            std::string texto(40, 'a');
+            texto[en] = static_cast<char>(valor);
+            const auto* datos = reinterpret_cast<const unsigned char*>(texto.data());
+            const std::size_t esperado = kCorrientesXml[static_cast<unsigned char>(valor)] ? texto.size() : en;
+            EXPECT_EQ(FinDelConjunto<kCorrientesXml>(datos, 0, texto.size()), esperado) << valor << " en " << en;
         }
     }
 }
