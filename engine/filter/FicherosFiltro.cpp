@@ -1,8 +1,11 @@
 #include "engine/filter/FicherosFiltro.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
 
 #include "engine/reports/FicherosLog.h"
 
@@ -22,6 +25,14 @@ bool CierraFicheroEscrito(tFichero fichero)
 
 bool ReemplazaPorCopia(const std::string& copia, const std::string& original)
 {
+    // Swapping the two names keeps the original in place until its
+    // replacement is, and spares the system the write to disk that ext4
+    // forces when a file is renamed over another: for a large remittance,
+    // as long as filtering it. Where a swap cannot be made, a rename does.
+    if (renameat2(AT_FDCWD, copia.c_str(), AT_FDCWD, original.c_str(), RENAME_EXCHANGE) == 0) {
+        eliminaFichero(copia);
+        return true;
+    }
     std::error_code ec;
     std::filesystem::rename(copia, original, ec);
     if (!ec) return true;

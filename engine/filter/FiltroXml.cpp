@@ -109,6 +109,8 @@ private:
     std::size_t FiltraUtf8Latino(std::size_t i);
     // Most of a file is values and tag names: they are copied a run at a time.
     std::size_t CopiaCorrientes(std::size_t i);
+    // Moves the bytes [desde, hasta) of the input to the end of the output.
+    void MueveASalida(std::size_t desde, std::size_t hasta);
 
     // How many bytes from i on meet `cumple`.
     std::size_t Repetidos(std::size_t i, bool (*cumple)(unsigned char)) const
@@ -166,9 +168,22 @@ std::size_t tFiltroXml::CopiaCorrientes(std::size_t i)
 {
     const std::size_t fin = FinDelConjunto<kCorrientesXml>(datos_, i + 1, tamano_);
     VuelcaEspacios();
-    if (escritos_ != i) std::memmove(datos_ + escritos_, datos_ + i, fin - i);
-    escritos_ += fin - i;
+    MueveASalida(i, fin);
     return fin;
+}
+
+void tFiltroXml::MueveASalida(std::size_t desde, std::size_t hasta)
+{
+    const std::size_t largo = hasta - desde;
+    // Runs are short. When the output is sixteen bytes or more behind, moves
+    // of sixteen bytes are cheaper than a call: what they write past the run
+    // lands on bytes already read, and they never read past the text.
+    if (escritos_ + 16 <= desde && hasta + 15 <= tamano_) {
+        for (std::size_t k = 0; k < largo; k += 16) std::memcpy(datos_ + escritos_ + k, datos_ + desde + k, 16);
+    } else if (escritos_ != desde) {
+        std::memmove(datos_ + escritos_, datos_ + desde, largo);
+    }
+    escritos_ += largo;
 }
 
 std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
