@@ -1,6 +1,7 @@
 #include "engine/reports/ListadoAvisos.h"
 
 #include <functional>
+#include <string_view>
 
 #include "engine/reports/FicherosLog.h"
 
@@ -32,19 +33,40 @@ void GuardaErrorEnListadoAvisos(tListaAvisos& ListaDeAvisos, const std::string& 
     ListaDeAvisos.Anade({tipoError, numError, NumLineaError, Descripcion, TipoOrd});
 }
 
+namespace {
+
+// Appends the row's line (see DevuelveLineaFicheroAvisos) to `texto`.
+void AnadeLineaFicheroAvisos(std::string& texto, const tFilaAviso& fila)
+{
+    constexpr std::size_t kDescripcion = 3;
+    for (std::size_t campo = 0; campo < fila.size(); ++campo) {
+        if (campo > 0) texto += ';';
+        std::string_view resto = fila[campo];
+        if (campo == kDescripcion)
+            for (std::size_t salto; (salto = resto.find_first_of("\r\n")) != std::string_view::npos;
+                 resto.remove_prefix(salto + 1))
+                texto += resto.substr(0, salto);
+        texto += resto;
+    }
+}
+
+} // namespace
+
 std::string DevuelveLineaFicheroAvisos(const tFilaAviso& fila)
 {
-    std::string descripcion = fila[3];
-    std::erase_if(descripcion, [](char c) { return c == '\r' || c == '\n'; });
-    return fila[0] + ";" + fila[1] + ";" + fila[2] + ";" + descripcion + ";" + fila[4];
+    std::string linea;
+    AnadeLineaFicheroAvisos(linea, fila);
+    return linea;
 }
 
 bool EscribeFicheroAvisos(const tListaAvisos& ListaDeAvisos, const std::string& FicheroLog)
 {
     if (ListaDeAvisos.ContadorErroneos() == 0) return true;
+    // Built in one string with no line of its own: a file with a finding in
+    // every transaction has as many lines as transactions.
     std::string texto;
     for (const auto& fila : ListaDeAvisos.Filas()) {
-        texto += DevuelveLineaFicheroAvisos(fila);
+        AnadeLineaFicheroAvisos(texto, fila);
         texto += "\r\n";
     }
     return AnsiParaUTF8(texto, FicheroLog);
