@@ -8,6 +8,10 @@
 
 #include "engine/checks/Cadenas.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool IgualesSinMayusculas(char a, char b) { return AMayuscula(a) == AMayuscula(b); }
@@ -20,6 +24,27 @@ bool EscribeBytes(const std::string& fichero, std::string_view bytes, std::ios::
 }
 
 } // namespace
+
+std::size_t CuentaByte(std::string_view texto, char byte)
+{
+    std::size_t cuenta = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen counters of one byte each, added up before any can pass 255.
+    const __m128i buscado = _mm_set1_epi8(byte);
+    while (i + 16 <= texto.size()) {
+        __m128i contadores = _mm_setzero_si128();
+        for (int vuelta = 0; vuelta < 255 && i + 16 <= texto.size(); ++vuelta, i += 16) {
+            const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
+            contadores = _mm_sub_epi8(contadores, _mm_cmpeq_epi8(bloque, buscado));
+        }
+        const __m128i sumas = _mm_sad_epu8(contadores, _mm_setzero_si128());
+        cuenta += static_cast<std::size_t>(_mm_cvtsi128_si64(sumas) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sumas, sumas)));
+    }
+#endif
+    for (; i < texto.size(); ++i) cuenta += texto[i] == byte ? 1 : 0;
+    return cuenta;
+}
 
 bool EsIgualSinMayusculas(std::string_view a, std::string_view b)
 {

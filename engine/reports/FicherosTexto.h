@@ -13,6 +13,10 @@ bool EsIgualSinMayusculas(std::string_view a, std::string_view b);
 bool EmpiezaSinMayusculas(std::string_view texto, std::string_view prefijo);
 bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado);
 
+// How many times `byte` stands in the text: a pass over a large file at the
+// speed of reading it.
+std::size_t CuentaByte(std::string_view texto, char byte);
+
 // Calls alLeer(linea) for every line of the text. A line ends at LF, CR or
 // CR LF (the ending is not part of it); a last line without ending counts.
 template <class tAlLeer>

@@ -33,7 +33,7 @@ uint32_t AUint32(std::size_t n) { return static_cast<uint32_t>(n); }
 tIndiceLineas::tIndiceLineas(std::string texto) : texto_(std::move(texto))
 {
     // Sized up front, so a large file's offsets never need twice their room.
-    inicios_.reserve(static_cast<std::size_t>(std::count(texto_.begin(), texto_.end(), '\n')) + 2);
+    inicios_.reserve(CuentaByte(texto_, '\n') + 2);
     uint32_t linea = 0;
     for (auto& clase : transacciones_) clase.primeraDeBloque.push_back(0);
     ParaCadaLinea(texto_, [&](std::string_view bruta) {

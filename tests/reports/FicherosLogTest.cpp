@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/reports/FicherosLog.h"
+#include "engine/reports/FicherosTexto.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "shared/Llamada.h"
 #include "tests/support/Ficheros.h"
@@ -156,6 +158,26 @@ TEST_F(FicherosLogTest, EliminaFicheroBorraSoloFicheros)
     eliminaFichero(Ruta("carpeta"));
     EXPECT_FALSE(std::filesystem::exists(Ruta("a.txt")));
     EXPECT_TRUE(std::filesystem::exists(Ruta("carpeta")));
+}
+
+} // namespace
+
+namespace {
+
+// The sixteen-byte count answers what std::count answers, also where every
+// byte is the one counted (each counter full) and past the blocks of 4,080
+// bytes after which the counters are added up.
+TEST(CuentaByte, CuentaComoStdCount)
+{
+    for (const std::size_t largo : {0u, 1u, 15u, 16u, 17u, 4079u, 4080u, 4081u, 4096u, 9000u}) {
+        const std::string todos(largo, '\n');
+        EXPECT_EQ(CuentaByte(todos, '\n'), largo);
+        std::string mezcla(largo, 'x');
+        for (std::size_t i = 0; i < largo; i += 3) mezcla[i] = '\n';
+        EXPECT_EQ(CuentaByte(mezcla, '\n'), static_cast<std::size_t>(std::count(mezcla.begin(), mezcla.end(), '\n')))
+            << largo;
+        EXPECT_EQ(CuentaByte(mezcla, '\r'), 0u);
+    }
 }
 
 } // namespace
