@@ -128,10 +128,15 @@ std::string LimitaACp1252(std::string_view textoUtf8)
     std::string salida;
     salida.reserve(textoUtf8.size());
     for (std::size_t pos = 0; pos < textoUtf8.size();) {
-        const std::size_t inicio = pos;
+        // ASCII, nearly all of a report, stays as it is: a run goes in whole.
+        std::size_t finAscii = pos;
+        while (finAscii < textoUtf8.size() && static_cast<unsigned char>(textoUtf8[finAscii]) < 0x80) ++finAscii;
+        salida.append(textoUtf8.substr(pos, finAscii - pos));
+        if (finAscii == textoUtf8.size()) break;
+        pos = finAscii;
         const char32_t c = LeeUtf8(textoUtf8, pos);
         if (c == 0xFFFD || ByteDeCodigo1252(c) < 0) salida += '?';
-        else salida.append(textoUtf8.substr(inicio, pos - inicio));
+        else salida.append(textoUtf8.substr(finAscii, pos - finAscii));
     }
     return salida;
 }

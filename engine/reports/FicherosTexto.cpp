@@ -1,5 +1,10 @@
 #include "engine/reports/FicherosTexto.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +29,25 @@ bool EscribeBytes(const std::string& fichero, std::string_view bytes, std::ios::
 }
 
 } // namespace
+
+std::size_t FinDeLinea(std::string_view texto, std::size_t desde)
+{
+    std::size_t i = desde;
+#if defined(__SSE2__)
+    // Both line-end bytes are looked for at once, sixteen bytes at a time.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= texto.size(); i += 16) {
+        const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
+        const auto finales = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bloque, cr), _mm_cmpeq_epi8(bloque, lf))));
+        if (finales != 0) return i + static_cast<std::size_t>(__builtin_ctz(finales));
+    }
+#endif
+    for (; i < texto.size(); ++i)
+        if (texto[i] == '\r' || texto[i] == '\n') return i;
+    return texto.size();
+}
 
 std::size_t CuentaByte(std::string_view texto, char byte)
 {
@@ -60,6 +84,26 @@ bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado)
 {
     return std::search(texto.begin(), texto.end(), buscado.begin(), buscado.end(), IgualesSinMayusculas) !=
            texto.end();
+}
+
+tFicheroMapeado::tFicheroMapeado(const std::string& fichero)
+{
+    const int fd = ::open(fichero.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat datos {};
+    if (::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode)) {
+        const auto tamano = static_cast<std::size_t>(datos.st_size);
+        // Mapped whole at once: every reader of it goes through all its bytes.
+        void* mapa = tamano == 0 ? MAP_FAILED : ::mmap(nullptr, tamano, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapa != MAP_FAILED) texto_ = {static_cast<const char*>(mapa), tamano};
+        legible_ = tamano == 0 || mapa != MAP_FAILED;
+    }
+    ::close(fd);
+}
+
+tFicheroMapeado::~tFicheroMapeado()
+{
+    if (!texto_.empty()) ::munmap(const_cast<char*>(texto_.data()), texto_.size());
 }
 
 bool LeeContenidoFichero(const std::string& fichero, std::string& contenido)

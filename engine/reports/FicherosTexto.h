@@ -2,7 +2,6 @@
 // comparisons, shared by the report writers and the line index.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,25 +16,41 @@ bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado);
 // speed of reading it.
 std::size_t CuentaByte(std::string_view texto, char byte);
 
+// Where the line that starts at `desde` ends: its first CR or LF, or the
+// text's size.
+std::size_t FinDeLinea(std::string_view texto, std::size_t desde);
+
 // Calls alLeer(linea) for every line of the text. A line ends at LF, CR or
 // CR LF (the ending is not part of it); a last line without ending counts.
 template <class tAlLeer>
 void ParaCadaLinea(std::string_view texto, tAlLeer&& alLeer)
 {
-    // The next LF and the next CR are searched for again only once passed, so
-    // each kind of line end is looked for once over the text.
-    std::size_t lf = texto.find('\n');
-    std::size_t cr = texto.find('\r');
     std::size_t inicio = 0;
     while (inicio < texto.size()) {
-        if (lf < inicio) lf = texto.find('\n', inicio);
-        if (cr < inicio) cr = texto.find('\r', inicio);
-        std::size_t fin = std::min({lf, cr, texto.size()});
+        std::size_t fin = FinDeLinea(texto, inicio);
         alLeer(texto.substr(inicio, fin - inicio));
         if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n') ++fin;
         inicio = fin + 1;
     }
 }
+
+// A file's bytes, mapped read-only while the object lives: a large file is
+// read without a copy of it in memory. Texto() is empty when the file is
+// empty or cannot be read; Legible() tells the two apart.
+class tFicheroMapeado {
+public:
+    explicit tFicheroMapeado(const std::string& fichero);
+    ~tFicheroMapeado();
+    tFicheroMapeado(const tFicheroMapeado&) = delete;
+    tFicheroMapeado& operator=(const tFicheroMapeado&) = delete;
+
+    std::string_view Texto() const { return texto_; }
+    bool Legible() const { return legible_; }
+
+private:
+    std::string_view texto_;
+    bool legible_ = false;
+};
 
 // The file's bytes; false when it cannot be read (also when it does not fit in memory).
 bool LeeContenidoFichero(const std::string& fichero, std::string& contenido);

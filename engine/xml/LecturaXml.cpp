@@ -1,9 +1,5 @@
 #include "engine/xml/LecturaXml.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <mutex>
@@ -14,6 +10,7 @@
 #include <libxml/xmlIO.h>
 
 #include "engine/checks/Cadenas.h"
+#include "engine/reports/FicherosTexto.h"
 #include "shared/Llamada.h"
 
 namespace {
@@ -93,34 +90,6 @@ std::size_t LineaConDemasiadosAtributos(std::string_view texto, std::size_t maxi
     }
     return 0;
 }
-
-// The file's bytes, mapped read-only while it lives; empty when the file is
-// empty or cannot be mapped.
-class tFicheroMapeado {
-public:
-    explicit tFicheroMapeado(const std::string& fichero)
-    {
-        const int fd = ::open(fichero.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat datos {};
-        if (::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode) && datos.st_size > 0) {
-            void* mapa = ::mmap(nullptr, static_cast<std::size_t>(datos.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (mapa != MAP_FAILED) texto_ = {static_cast<const char*>(mapa), static_cast<std::size_t>(datos.st_size)};
-        }
-        ::close(fd);
-    }
-    ~tFicheroMapeado()
-    {
-        if (!texto_.empty()) ::munmap(const_cast<char*>(texto_.data()), texto_.size());
-    }
-    tFicheroMapeado(const tFicheroMapeado&) = delete;
-    tFicheroMapeado& operator=(const tFicheroMapeado&) = delete;
-
-    std::string_view Texto() const { return texto_; }
-
-private:
-    std::string_view texto_;
-};
 
 void PreparaLibxml()
 {

@@ -30,7 +30,8 @@ uint32_t AUint32(std::size_t n) { return static_cast<uint32_t>(n); }
 
 } // namespace
 
-tIndiceLineas::tIndiceLineas(std::string texto) : texto_(std::move(texto))
+tIndiceLineas::tIndiceLineas(std::unique_ptr<const tFicheroMapeado> fichero)
+    : fichero_(std::move(fichero)), texto_(fichero_->Texto())
 {
     // Sized up front, so a large file's offsets never need twice their room.
     inicios_.reserve(CuentaByte(texto_, '\n') + 2);
@@ -39,13 +40,16 @@ tIndiceLineas::tIndiceLineas(std::string texto) : texto_(std::move(texto))
     ParaCadaLinea(texto_, [&](std::string_view bruta) {
         ++linea;
         inicios_.push_back(static_cast<uint64_t>(bruta.data() - texto_.data()));
-        const std::string_view etiqueta = HastaPrimerCierre(RecortaBlancos(bruta));
-        if (EsIgualSinMayusculas(etiqueta, kAperturaBloque)) {
+        // A line whose first tag is the opening one starts with it, and no
+        // line needs searching for its first ">".
+        const std::string_view recortada = RecortaBlancos(bruta);
+        if (EmpiezaSinMayusculas(recortada, kAperturaBloque)) {
             iniciosBloque_.push_back(linea);
             for (auto& clase : transacciones_) clase.primeraDeBloque.push_back(AUint32(clase.lineas.size()));
         }
         for (std::size_t clase = 0; clase < 2; ++clase)
-            if (EsIgualSinMayusculas(etiqueta, kAperturaTransaccion[clase])) transacciones_[clase].lineas.push_back(linea);
+            if (EmpiezaSinMayusculas(recortada, kAperturaTransaccion[clase]))
+                transacciones_[clase].lineas.push_back(linea);
     });
     inicios_.push_back(texto_.size());
     inicios_.shrink_to_fit();
@@ -110,8 +114,8 @@ tIndiceLineas* DameIndiceLineas(const std::string& fichero)
         cache = tCacheIndiceLineas{};
         cache.fichero = fichero;
         cache.leido = true;
-        std::string texto;
-        if (LeeContenidoFichero(fichero, texto)) cache.indice.emplace(std::move(texto));
+        auto mapeado = std::make_unique<const tFicheroMapeado>(fichero);
+        if (mapeado->Legible()) cache.indice.emplace(std::move(mapeado));
     }
     return cache.indice ? &*cache.indice : nullptr;
 }

@@ -1,15 +1,18 @@
 // Line index of the verified XML file, built once per verification so that
 // finding the line of a finding never re-reads or rescans the file. It keeps
-// one copy of the file's text and a few numbers per line.
+// the file mapped and a few numbers per line.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/reports/FicherosTexto.h"
 
 // Lines [desde, hasta), counted from 1; empty when desde == hasta.
 struct tRangoLineas {
@@ -24,7 +27,7 @@ enum class tClaseTransaccion { Adeudo, Transferencia };
 
 class tIndiceLineas {
 public:
-    explicit tIndiceLineas(std::string texto);
+    explicit tIndiceLineas(std::unique_ptr<const tFicheroMapeado> fichero);
 
     uint32_t NumeroLineas() const { return static_cast<uint32_t>(inicios_.size() - 1); }
     // Line `linea` (from 1 to NumeroLineas()) without the characters <= ' ' at its ends.
@@ -54,7 +57,8 @@ private:
 
     void IndexaEtiquetas();
 
-    std::string texto_;
+    std::unique_ptr<const tFicheroMapeado> fichero_;
+    std::string_view texto_;
     // Byte offset where each line starts, then the text's size.
     std::vector<uint64_t> inicios_;
     std::vector<uint32_t> iniciosBloque_;

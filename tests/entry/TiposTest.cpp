@@ -1,10 +1,31 @@
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/checks/Referencias.h"
+#include "shared/Codificacion.h"
 #include "shared/Tipos.h"
 #include "tests/support/Ficheros.h"
 
 namespace {
+
+// Reports stay UTF-8 but hold only what Windows-1252 can show: ASCII runs go
+// through whole, everything else one character at a time.
+TEST(LimitaACp1252, CambiaPorInterrogacionLoQueNoCabe)
+{
+    const std::string largo(100, 'x');
+    const std::pair<std::string, std::string> casos[] = {
+        {"", ""},
+        {"ABC;123\r\n", "ABC;123\r\n"},
+        {"MU\xC3\x91OZ " + largo, "MU\xC3\x91OZ " + largo}, // Ñ is in the code page
+        {largo + "\xE2\x82\xAC", largo + "\xE2\x82\xAC"},  // so is €
+        {"a\xE4\xB8\xAD" "b", "a?b"},                       // a CJK character is not
+        {"x\xFFy", "x?y"},                                      // nor a byte that is no UTF-8
+        {"fin\xC3", "fin?"},                                    // nor a character cut short
+    };
+    for (const auto& [entrada, esperado] : casos) EXPECT_EQ(LimitaACp1252(entrada), esperado) << entrada;
+}
 
 TEST(EsSepa, SoloPaisesDelAreaEnMayusculas)
 {
