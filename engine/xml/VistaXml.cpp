@@ -1,6 +1,7 @@
 #include "engine/xml/VistaXml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -33,8 +34,12 @@ bool EsContenidoBlanco(const xmlNode* texto)
 
 bool EsElementoLlamado(const xmlNode* nodo, std::string_view nombre, const xmlChar* espacioNombres)
 {
-    return nodo->type == XML_ELEMENT_NODE && reinterpret_cast<const char*>(nodo->name) == nombre &&
-           nodo->ns != nullptr && xmlStrEqual(nodo->ns->href, espacioNombres);
+    if (nodo->type != XML_ELEMENT_NODE) return false;
+    // Every child is asked, and most names differ in their first bytes: the
+    // node's name is not measured before it is compared.
+    const char* propio = reinterpret_cast<const char*>(nodo->name);
+    if (std::strncmp(propio, nombre.data(), nombre.size()) != 0 || propio[nombre.size()] != '\0') return false;
+    return nodo->ns != nullptr && xmlStrEqual(nodo->ns->href, espacioNombres);
 }
 
 xmlNode* PrimerHijo(const xmlNode* padre, std::string_view nombre, const xmlChar* espacioNombres)
