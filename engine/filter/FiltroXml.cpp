@@ -59,6 +59,9 @@ void DesenvuelveCdata(std::string& texto, tMapaPosiciones& mapa)
 {
     constexpr std::string_view kInicio = "<![CDATA[";
     constexpr std::string_view kFin = "]]>";
+    // A section opens with "<!": a text without "!" (a remittance seldom has
+    // one) has none, and the system's scan for one byte is the fastest there is.
+    if (std::memchr(texto.data(), '!', texto.size()) == nullptr) return;
     std::size_t inicio = BuscaSubcadena(texto, kInicio);
     if (inicio == std::string::npos) return;
     std::string resultado;
