@@ -1,5 +1,7 @@
 // Throughput of the character filter and the XML normalisation on a 50 MB
-// direct-debit file, generated here and removed afterwards.
+// direct-debit file, generated here and removed afterwards, beside two
+// references run in the same program: the same work in two steps, and only
+// reading the file and rewriting it.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/filter/CaracteresAEB.h"
+#include "engine/filter/FicherosFiltro.h"
+#include "engine/reports/FicherosTexto.h"
 
 namespace {
 
@@ -51,7 +55,10 @@ void GeneraRemesa(const std::string& ruta)
     salida << "    </PmtInf>\r\n  </CstmrDrctDbtInitn>\r\n</Document>\r\n";
 }
 
-void BM_FiltroYFormalizacionXml(benchmark::State& state)
+// Runs `paso` on a fresh copy of a generated remittance in every iteration;
+// false from it stops the benchmark.
+template <class tPaso>
+void MideSobreRemesa(benchmark::State& state, tPaso paso)
 {
     std::random_device azar;
     const std::filesystem::path carpeta =
@@ -59,7 +66,6 @@ void BM_FiltroYFormalizacionXml(benchmark::State& state)
     std::filesystem::create_directories(carpeta);
     const std::string original = (carpeta / "original.xml").string();
     const std::string remesa = (carpeta / "remesa.xml").string();
-    const std::string copia = remesa + "_Copia";
     GeneraRemesa(original);
     const auto tamano = static_cast<std::int64_t>(std::filesystem::file_size(original));
 
@@ -68,11 +74,7 @@ void BM_FiltroYFormalizacionXml(benchmark::State& state)
         std::filesystem::copy_file(original, remesa, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove(remesa + "(Ajuste).txt");
         state.ResumeTiming();
-
-        tAjustesFiltro ajustes;
-        if (!AplicaFiltroCaracteres(remesa, copia, remesa + "(Filtrado).txt", remesa + "(Ajuste).txt", false, ajustes,
-                                    50, tSalidaXml::Formalizada))
-            state.SkipWithError("the filter failed");
+        if (!paso(remesa, remesa + "_Copia")) state.SkipWithError("a step failed");
     }
     state.SetBytesProcessed(state.iterations() * tamano);
     state.counters["MB"] = static_cast<double>(tamano) / (1024.0 * 1024.0);
@@ -81,7 +83,43 @@ void BM_FiltroYFormalizacionXml(benchmark::State& state)
     std::filesystem::remove_all(carpeta, ec);
 }
 
+bool Filtra(const std::string& remesa, const std::string& copia, tSalidaXml salida)
+{
+    tAjustesFiltro ajustes;
+    return AplicaFiltroCaracteres(remesa, copia, remesa + "(Filtrado).txt", remesa + "(Ajuste).txt", false, ajustes, 50,
+                                  salida);
+}
+
+// What the engine does: the filter writes the file already re-broken.
+void BM_FiltroYFormalizacionXml(benchmark::State& state)
+{
+    MideSobreRemesa(state, [](const std::string& remesa, const std::string& copia) {
+        return Filtra(remesa, copia, tSalidaXml::Formalizada);
+    });
+}
+
+// Reference: the same result in two steps, each writing the file.
+void BM_FiltroYFormalizacionEnDosPasos(benchmark::State& state)
+{
+    MideSobreRemesa(state, [](const std::string& remesa, const std::string& copia) {
+        return Filtra(remesa, copia, tSalidaXml::Filtrada) && FormalizaFicheroXML(remesa, copia) &&
+               ReemplazaPorCopia(copia, remesa);
+    });
+}
+
+// Reference: reading the file whole and putting a copy in its place, the
+// least any filter that rewrites it must cost.
+void BM_SoloLeerYReescribir(benchmark::State& state)
+{
+    MideSobreRemesa(state, [](const std::string& remesa, const std::string& copia) {
+        std::string texto;
+        return LeeContenidoFichero(remesa, texto) && SustituyeFichero(copia, texto) && ReemplazaPorCopia(copia, remesa);
+    });
+}
+
 BENCHMARK(BM_FiltroYFormalizacionXml)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FiltroYFormalizacionEnDosPasos)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoloLeerYReescribir)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
