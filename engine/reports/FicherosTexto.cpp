@@ -30,23 +30,23 @@ bool EscribeBytes(const std::string& fichero, std::string_view bytes, std::ios::
 
 } // namespace
 
-std::size_t FinDeLinea(std::string_view texto, std::size_t desde)
+std::uint64_t FinesDeLinea64(const char* bloque)
 {
-    std::size_t i = desde;
+    std::uint64_t fines = 0;
 #if defined(__SSE2__)
-    // Both line-end bytes are looked for at once, sixteen bytes at a time.
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= texto.size(); i += 16) {
-        const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
-        const auto finales = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bloque, cr), _mm_cmpeq_epi8(bloque, lf))));
-        if (finales != 0) return i + static_cast<std::size_t>(__builtin_ctz(finales));
+    for (int cuarto = 0; cuarto < 4; ++cuarto) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bloque + 16 * cuarto));
+        const auto marcas = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+        fines |= static_cast<std::uint64_t>(marcas) << (16 * cuarto);
     }
+#else
+    for (int i = 0; i < 64; ++i)
+        if (bloque[i] == '\r' || bloque[i] == '\n') fines |= std::uint64_t{1} << i;
 #endif
-    for (; i < texto.size(); ++i)
-        if (texto[i] == '\r' || texto[i] == '\n') return i;
-    return texto.size();
+    return fines;
 }
 
 std::size_t CuentaByte(std::string_view texto, char byte)

@@ -2,6 +2,8 @@
 // comparisons, shared by the report writers and the line index.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +18,9 @@ bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado);
 // speed of reading it.
 std::size_t CuentaByte(std::string_view texto, char byte);
 
-// Where the line that starts at `desde` ends: its first CR or LF, or the
-// text's size.
-std::size_t FinDeLinea(std::string_view texto, std::size_t desde);
+// The CR and LF bytes among the 64 from `bloque` on, one bit each, the first
+// byte's the lowest.
+std::uint64_t FinesDeLinea64(const char* bloque);
 
 // Calls alLeer(linea) for every line of the text. A line ends at LF, CR or
 // CR LF (the ending is not part of it); a last line without ending counts.
@@ -26,12 +28,21 @@ template <class tAlLeer>
 void ParaCadaLinea(std::string_view texto, tAlLeer&& alLeer)
 {
     std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        std::size_t fin = FinDeLinea(texto, inicio);
+    // The line ends at `fin`; the next starts after its ending.
+    const auto Cierra = [&](std::size_t fin) {
         alLeer(texto.substr(inicio, fin - inicio));
-        if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n') ++fin;
-        inicio = fin + 1;
-    }
+        const bool crLf = texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n';
+        inicio = fin + (crLf ? 2 : 1);
+    };
+    // Line ends are found 64 bytes at a time; an LF taken with its CR is passed over.
+    std::size_t bloque = 0;
+    for (; texto.size() - bloque >= 64; bloque += 64)
+        for (std::uint64_t fines = FinesDeLinea64(texto.data() + bloque); fines != 0; fines &= fines - 1)
+            if (const std::size_t fin = bloque + static_cast<std::size_t>(std::countr_zero(fines)); fin >= inicio)
+                Cierra(fin);
+    for (std::size_t fin = bloque; fin < texto.size(); ++fin)
+        if ((texto[fin] == '\r' || texto[fin] == '\n') && fin >= inicio) Cierra(fin);
+    if (inicio < texto.size()) alLeer(texto.substr(inicio));
 }
 
 // A file's bytes, mapped read-only while the object lives: a large file is

@@ -62,12 +62,18 @@ std::string DevuelveLineaFicheroAvisos(const tFilaAviso& fila)
 bool EscribeFicheroAvisos(const tListaAvisos& ListaDeAvisos, const std::string& FicheroLog)
 {
     if (ListaDeAvisos.ContadorErroneos() == 0) return true;
-    // Built in one string with no line of its own: a file with a finding in
-    // every transaction has as many lines as transactions.
-    std::string texto;
+    // A file with a finding in every transaction has as many lines as
+    // transactions: they are written a piece at a time, each built in place
+    // in the same buffer.
+    constexpr std::size_t kPieza = std::size_t{1} << 20;
+    std::string pieza;
+    bool escrito = true;
     for (const auto& fila : ListaDeAvisos.Filas()) {
-        AnadeLineaFicheroAvisos(texto, fila);
-        texto += "\r\n";
+        AnadeLineaFicheroAvisos(pieza, fila);
+        pieza += "\r\n";
+        if (pieza.size() < kPieza) continue;
+        escrito = AnsiParaUTF8(pieza, FicheroLog) && escrito;
+        pieza.clear();
     }
-    return AnsiParaUTF8(texto, FicheroLog);
+    return (pieza.empty() || AnsiParaUTF8(pieza, FicheroLog)) && escrito;
 }

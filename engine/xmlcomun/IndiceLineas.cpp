@@ -28,6 +28,14 @@ std::string_view PrimeraEtiqueta(std::string_view linea)
 
 uint32_t AUint32(std::size_t n) { return static_cast<uint32_t>(n); }
 
+// The line starts with the opening tag `apertura`. The byte where its ">"
+// would stand is looked at first: it rules out nearly every line without a
+// comparison.
+bool AbreCon(std::string_view linea, std::string_view apertura)
+{
+    return linea.size() >= apertura.size() && linea[apertura.size() - 1] == '>' && EmpiezaSinMayusculas(linea, apertura);
+}
+
 } // namespace
 
 tIndiceLineas::tIndiceLineas(std::unique_ptr<const tFicheroMapeado> fichero)
@@ -43,16 +51,18 @@ tIndiceLineas::tIndiceLineas(std::unique_ptr<const tFicheroMapeado> fichero)
         // A line whose first tag is the opening one starts with it, and no
         // line needs searching for its first ">".
         const std::string_view recortada = RecortaBlancos(bruta);
-        if (EmpiezaSinMayusculas(recortada, kAperturaBloque)) {
+        if (AbreCon(recortada, kAperturaBloque)) {
             iniciosBloque_.push_back(linea);
             for (auto& clase : transacciones_) clase.primeraDeBloque.push_back(AUint32(clase.lineas.size()));
         }
         for (std::size_t clase = 0; clase < 2; ++clase)
-            if (EmpiezaSinMayusculas(recortada, kAperturaTransaccion[clase]))
+            if (AbreCon(recortada, kAperturaTransaccion[clase]))
                 transacciones_[clase].lineas.push_back(linea);
     });
     inicios_.push_back(texto_.size());
-    inicios_.shrink_to_fit();
+    // Only when the line feeds counted were far fewer than the lines (line
+    // ends of CR alone): a copy of a large index is not worth a few bytes.
+    if (inicios_.capacity() > inicios_.size() + inicios_.size() / 8) inicios_.shrink_to_fit();
 }
 
 std::string_view tIndiceLineas::Linea(uint32_t linea) const

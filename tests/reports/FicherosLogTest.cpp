@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -163,6 +164,39 @@ TEST_F(FicherosLogTest, EliminaFicheroBorraSoloFicheros)
 } // namespace
 
 namespace {
+
+// The plain definition of the lines of a text: each ends at LF, CR or CR LF.
+std::vector<std::string> LineasUnaAUna(std::string_view texto)
+{
+    std::vector<std::string> lineas;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fin = inicio;
+        while (fin < texto.size() && texto[fin] != '\r' && texto[fin] != '\n') ++fin;
+        lineas.emplace_back(texto.substr(inicio, fin - inicio));
+        if (fin + 1 < texto.size() && texto[fin] == '\r' && texto[fin + 1] == '\n') ++fin;
+        inicio = fin + 1;
+    }
+    return lineas;
+}
+
+// The splitting 64 bytes at a time gives the lines the definition gives,
+// also where a CR LF, a CR CR or an empty line straddles two blocks.
+TEST(ParaCadaLinea, PartePorLfCrYCrLf)
+{
+    std::vector<std::string> textos = {"", "a", "a\n", "a\r\nb", "\r\r\n", "x\ry\n\n", std::string(200, 'z')};
+    for (const std::string_view fin : {"\r\n", "\r\r", "\n\n", "\r", "\n"})
+        for (std::size_t antes = 60; antes < 68; ++antes) {
+            std::string texto = std::string(antes, 'x') + std::string(fin) + "siguiente";
+            textos.push_back(texto);
+            textos.push_back(texto + "\r\n" + std::string(130, 'y') + std::string(fin));
+        }
+    for (const std::string& texto : textos) {
+        std::vector<std::string> lineas;
+        ParaCadaLinea(texto, [&](std::string_view linea) { lineas.emplace_back(linea); });
+        EXPECT_EQ(lineas, LineasUnaAUna(texto)) << texto.size();
+    }
+}
 
 // The sixteen-byte count answers what std::count answers, also where every
 // byte is the one counted (each counter full) and past the blocks of 4,080
