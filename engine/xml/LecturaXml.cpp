@@ -1,7 +1,6 @@
 #include "engine/xml/LecturaXml.h"
 
 
-#include <algorithm>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -84,7 +83,7 @@ std::size_t LineaConDemasiadosAtributos(std::string_view texto, std::size_t maxi
             } else if (texto[i] == '"' || texto[i] == '\'') {
                 comillas = texto[i];
             } else if (texto[i] == '=' && ++atributos > maximo) {
-                return 1 + static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + inicio, '\n'));
+                return 1 + CuentaByte(texto.substr(0, inicio), '\n');
             }
         }
     }
