@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "desktop/verify/CopiaDeTrabajo.h"
-#include "desktop/verify/InformeHtml.h"
+#include "client/CopiaDeTrabajo.h"
+#include "client/InformeHtml.h"
 
 namespace fs = std::filesystem;
 

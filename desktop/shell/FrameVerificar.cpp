@@ -1,6 +1,6 @@
 #include "desktop/shell/FrameVerificar.h"
 
-#include "desktop/verify/Motor.h"
+#include "client/Motor.h"
 #include "desktop/verify/TFrmVerificar.h"
 
 QWidget* CreaFrameVerificar(const tValoresArranque& valores)

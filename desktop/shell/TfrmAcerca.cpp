@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/shell/TfrmVersiones.h"
-#include "desktop/verify/Motor.h"
+#include "client/Motor.h"
 
 namespace {
 

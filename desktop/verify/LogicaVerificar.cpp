@@ -1,8 +1,8 @@
 #include "desktop/verify/LogicaVerificar.h"
 
 
-#include "desktop/verify/CopiaDeTrabajo.h"
-#include "desktop/verify/TextoPlano.h"
+#include "client/CopiaDeTrabajo.h"
+#include "client/TextoPlano.h"
 
 namespace fs = std::filesystem;
 

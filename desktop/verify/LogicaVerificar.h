@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/verify/CopiaDeTrabajo.h"
-#include "desktop/verify/Hallazgos.h"
-#include "desktop/verify/IdentificaNorma.h"
-#include "desktop/verify/VerificaFichero.h"
+#include "client/CopiaDeTrabajo.h"
+#include "client/Hallazgos.h"
+#include "client/IdentificaNorma.h"
+#include "client/VerificaFichero.h"
 
 // Sizes above which the window warns (byte counts, not round megabytes).
 inline constexpr std::uintmax_t kTamanoPreguntaContinuar = 20'501'519;

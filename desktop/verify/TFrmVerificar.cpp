@@ -26,8 +26,8 @@
 
 #include <fstream>
 
-#include "desktop/verify/CatalogoNorma.h"
-#include "desktop/verify/TextosVerificacion.h"
+#include "client/CatalogoNorma.h"
+#include "client/TextosVerificacion.h"
 #include "desktop/verify/TfrmInfoProceso.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "desktop/verify/Motor.h"
+#include "client/Motor.h"
 #include "desktop/verify/TFrmVerificar.h"
 #include "desktop/verify/TfrmInfoProceso.h"
 #include "tests/desktop/Remesas34.h"

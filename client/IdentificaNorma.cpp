@@ -1,4 +1,4 @@
-#include "desktop/verify/IdentificaNorma.h"
+#include "client/IdentificaNorma.h"
 
 #include <array>
 #include <cstdio>

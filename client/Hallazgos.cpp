@@ -1,9 +1,9 @@
-#include "desktop/verify/Hallazgos.h"
+#include "client/Hallazgos.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "desktop/verify/TextoPlano.h"
+#include "client/TextoPlano.h"
 #include "shared/Codificacion.h"
 
 namespace {

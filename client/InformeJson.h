@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "desktop/verify/VerificaFichero.h"
+#include "client/VerificaFichero.h"
 
 // The file's object, as compact JSON text: "file" (as given), "norm" (null
 // when unknown), "verdict" (the words of the text output), "status",

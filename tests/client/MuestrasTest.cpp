@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/verify/IdentificaNorma.h"
+#include "client/IdentificaNorma.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "desktop/verify/CatalogoNorma.h"
+#include "client/CatalogoNorma.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/verify/Hallazgos.h"
-#include "desktop/verify/TextosVerificacion.h"
+#include "client/Hallazgos.h"
+#include "client/TextosVerificacion.h"
 #include "shared/Codificacion.h"
 #include "tests/support/Ficheros.h"
 

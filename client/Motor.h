@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "desktop/verify/VerificaFichero.h"
+#include "client/VerificaFichero.h"
 
 // procesaFichero with its arguments converted to UTF-16.
 bool LlamaProcesaFichero(const tArgumentosMotor& argumentos);

@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "desktop/verify/CatalogoNorma.h"
-#include "desktop/verify/CopiaDeTrabajo.h"
-#include "desktop/verify/InformeJson.h"
-#include "desktop/verify/Motor.h"
-#include "desktop/verify/TextosVerificacion.h"
-#include "desktop/verify/VerificaFichero.h"
+#include "client/CatalogoNorma.h"
+#include "client/CopiaDeTrabajo.h"
+#include "client/InformeJson.h"
+#include "client/Motor.h"
+#include "client/TextosVerificacion.h"
+#include "client/VerificaFichero.h"
 
 namespace fs = std::filesystem;
 

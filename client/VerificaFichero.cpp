@@ -1,11 +1,11 @@
-#include "desktop/verify/VerificaFichero.h"
+#include "client/VerificaFichero.h"
 
 #include <fstream>
 
-#include "desktop/verify/CopiaDeTrabajo.h"
-#include "desktop/verify/IdentificaNorma.h"
-#include "desktop/verify/InformeHtml.h"
-#include "desktop/verify/TextoPlano.h"
+#include "client/CopiaDeTrabajo.h"
+#include "client/IdentificaNorma.h"
+#include "client/InformeHtml.h"
+#include "client/TextoPlano.h"
 #include "shared/Codificacion.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "desktop/verify/TextosVerificacion.h"
+#include "client/TextosVerificacion.h"
 
 #include "shared/Codificacion.h"
 

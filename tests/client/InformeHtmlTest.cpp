@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "desktop/verify/InformeHtml.h"
+#include "client/InformeHtml.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

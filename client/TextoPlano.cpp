@@ -1,4 +1,4 @@
-#include "desktop/verify/TextoPlano.h"
+#include "client/TextoPlano.h"
 
 #include <charconv>
 #include <fstream>

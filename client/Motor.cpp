@@ -1,4 +1,4 @@
-#include "desktop/verify/Motor.h"
+#include "client/Motor.h"
 
 #include "shared/Codificacion.h"
 #include "shared/ExportacionesMotor.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "desktop/verify/IdentificaNorma.h"
+#include "client/IdentificaNorma.h"
 #include "tests/support/Ficheros.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "desktop/verify/InformeJson.h"
+#include "client/InformeJson.h"
 
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
-#include "desktop/verify/TextoPlano.h"
-#include "desktop/verify/TextosVerificacion.h"
+#include "client/TextoPlano.h"
+#include "client/TextosVerificacion.h"
 #include "shared/Codificacion.h"
 
 namespace {

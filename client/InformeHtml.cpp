@@ -1,13 +1,13 @@
-#include "desktop/verify/InformeHtml.h"
+#include "client/InformeHtml.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "desktop/verify/CopiaDeTrabajo.h"
-#include "desktop/verify/Hallazgos.h"
-#include "desktop/verify/TextoPlano.h"
+#include "client/CopiaDeTrabajo.h"
+#include "client/Hallazgos.h"
+#include "client/TextoPlano.h"
 #include "shared/Codificacion.h"
 #include "shared/NombresInformes.h"
 

@@ -1,10 +1,10 @@
-#include "desktop/verify/CatalogoNorma.h"
+#include "client/CatalogoNorma.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "desktop/verify/InformeHtml.h"
-#include "desktop/verify/TextoPlano.h"
+#include "client/InformeHtml.h"
+#include "client/TextoPlano.h"
 #include "shared/Codificacion.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/verify/CopiaDeTrabajo.h"
+#include "client/CopiaDeTrabajo.h"
 
 #include <fcntl.h>
 #include <pthread.h>

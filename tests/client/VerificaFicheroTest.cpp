@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/verify/VerificaFichero.h"
+#include "client/VerificaFichero.h"
 #include "shared/Codificacion.h"
 #include "tests/support/Ficheros.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/verify/Hallazgos.h"
-#include "desktop/verify/IdentificaNorma.h"
+#include "client/Hallazgos.h"
+#include "client/IdentificaNorma.h"
 
 // The seven arguments of the engine's procesaFichero, as UTF-8 text.
 struct tArgumentosMotor {

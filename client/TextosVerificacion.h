@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/verify/Hallazgos.h"
-#include "desktop/verify/VerificaFichero.h"
+#include "client/Hallazgos.h"
+#include "client/VerificaFichero.h"
 
 // "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS", "LA REMESA ES
 // ERRÓNEA", the unknown-norm message with the first 200 characters of the
