@@ -272,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
         tCasoEstructura{"SegundaPresentacion",
                         [](auto& p) { return p.Texto() + tPresentacion19().Acreedor(0, "20240105").Adeudo(1).Texto(); },
                         66,
-                        {}},
+                        {{'E', 66, 8, 0}}},
+        tCasoEstructura{"UnByteTrasElTotal", [](auto& p) { return p.Texto() + "x"; }, 66, {{'E', 66, 8, 0}}},
         tCasoEstructura{"CabeceraDeOtroModelo",
                         [](auto& p) {
                             Pon(p.Linea(2), 1, "32");

@@ -83,11 +83,22 @@ private:
         return verif19S::ValidoOrden(ultimo, nuevo);
     }
     bool Procesa(tRegistroSEPA tipo, std::string_view linea) override;
-    void FalloDeLectura() override { anotador_.Anota(51, 0); }
+    void FalloDeLectura() override
+    {
+        NodoTrasElTotal();
+        anotador_.Anota(51, 0);
+    }
     void FueraDeOrden() override
     {
+        NodoTrasElTotal();
         anotador_.Anota(66, 0);
         fueraDeOrden_ = true;
+    }
+    // Before the presenter there is no node, and the findings are only
+    // counted; after the file's total they are written as a 34.14 file's are.
+    void NodoTrasElTotal()
+    {
+        if (TieneInformes_) CreaNodoSiFalta();
     }
 
     void ProcesaCabeceraPresentador(std::string_view linea);
@@ -124,6 +135,7 @@ int32_t tVerificador::Ejecuta()
     estado_.informa565 = anotador_.Informado(565);
     if (!Recorre()) return 30;
     if (!TieneInformes_) CierraSinTotal();
+    else informesEscritos_ = EscribeHallazgosTrasElTotal() && informesEscritos_;
     return informesEscritos_ ? anotador_.codigo : kInformesNoEscritos;
 }
 
