@@ -223,7 +223,7 @@ TEST_F(CamposConEncuesta, LaCuentaNoDadaDependeDeQue561SeInforme)
 
     std::filesystem::remove(InformeDetallado());
     ReiniciaContexto();
-    EXPECT_EQ(VerificaConEncuesta(p, {"561="}), 256);
+    EXPECT_EQ(VerificaConEncuesta(p, {"561=Sin cuenta;N"}), 256);
     EXPECT_THAT(Hallazgos(), ::testing::ElementsAre(tHallazgo{'E', 256, kAdeudo, 404}));
 }
 
