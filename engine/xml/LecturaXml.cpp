@@ -9,6 +9,7 @@
 #include <libxml/xmlIO.h>
 
 #include "engine/checks/Cadenas.h"
+#include "engine/xml/MensajesXsd.h"
 #include "engine/reports/FicherosTexto.h"
 #include "shared/Llamada.h"
 
@@ -31,7 +32,10 @@ tEstadoLectura& Estado(void* contextoParser)
 
 std::string DescribeError(const xmlError& error)
 {
-    std::string texto(RecortaBlancos(error.message ? error.message : "error de lectura XML"));
+    std::string texto = error.message == nullptr ? "error de lectura XML"
+                                                  : DevuelveMensajeXsd({.codigo = error.code,
+                                                                        .texto1 = error.str1 ? error.str1 : "",
+                                                                        .mensaje = error.message});
     if (error.line > 0) texto += " (línea " + std::to_string(error.line) + ")";
     return texto;
 }
