@@ -1,5 +1,6 @@
 #include "engine/xml/XmlValidatorUnit.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -118,17 +119,28 @@ struct tEsquemaCompilado {
 
 bool CompilaEsquema(const std::string& fichero, tEsquemaCompilado& compilado, std::string& error)
 {
+    // A schema of the settings folder reads no file outside that folder.
+    const tCargaSoloDeCarpeta soloSuCarpeta(std::filesystem::path(fichero).parent_path());
     compilado.documento = LeeFicheroXml(fichero, 0, error);
     if (!compilado.documento) {
         error = "El esquema " + fichero + " no se puede leer: " + error;
         return false;
     }
+    // Its own includes are found beside it.
+    std::error_code ec;
+    compilado.documento->URL = xmlStrdup(BAD_CAST std::filesystem::absolute(fichero, ec).c_str());
     std::unique_ptr<xmlSchemaParserCtxt, tLiberaContextoEsquema> contexto(
         xmlSchemaNewDocParserCtxt(compilado.documento.get()));
     std::string primerError;
     if (contexto) {
         xmlSchemaSetParserStructuredErrors(contexto.get(), AnotaPrimerError, &primerError);
         compilado.esquema.reset(xmlSchemaParse(contexto.get()));
+    }
+    if (!soloSuCarpeta.Rechazada().empty()) {
+        compilado.esquema.reset();
+        error = "El esquema " + fichero + " incluye o importa un fichero fuera de su carpeta: " +
+                soloSuCarpeta.Rechazada();
+        return false;
     }
     if (!compilado.esquema) {
         error = "El esquema " + fichero + " no es válido: " + primerError;

@@ -316,6 +316,50 @@ TEST_F(ValidacionXsd, UnEsquemaCambiadoEnDiscoSeVuelveACompilar)
     EXPECT_TRUE(Valida("<Document>abcd</Document>", {Ruta("corto.xsd")}).valido);
 }
 
+// A schema of the settings folder reads only the folder's own files: an
+// include or import of any other file of the machine is refused before a
+// byte of it is parsed, and nothing of it reaches the output.
+TEST_F(ValidacionXsd, UnEsquemaSoloCargaLosFicherosDeSuCarpeta)
+{
+    const auto esquema = [](const std::string& carga) {
+        return "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">" + carga +
+               "<xs:element name=\"Document\" type=\"xs:string\"/></xs:schema>";
+    };
+    std::filesystem::create_directory(Ruta("PUB"));
+    EscribeFichero(Ruta("fuera.xsd"), "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+    EscribeFichero(Ruta("PUB/comun.xsd"), "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+    const struct {
+        const char* caso;
+        std::string carga;
+        std::string rechazada; // empty: loaded
+    } casos[] = {
+        {"ruta absoluta", "<xs:include schemaLocation=\"/etc/passwd\"/>", "/etc/passwd"},
+        {"ruta relativa que sale", "<xs:include schemaLocation=\"../fuera.xsd\"/>", "fuera.xsd"},
+        {"URL de fichero", "<xs:import namespace=\"urn:x\" schemaLocation=\"file:///etc/hostname\"/>", "/etc/hostname"},
+        {"escapes", "<xs:include schemaLocation=\"file:///etc/pa%73swd\"/>", "pa%73swd"},
+        {"anfitrión", "<xs:include schemaLocation=\"FILE://localhost/etc/passwd\"/>", "localhost/etc/passwd"},
+        {"fichero de la carpeta", "<xs:include schemaLocation=\"comun.xsd\"/>", ""},
+    };
+    int numero = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const std::string fichero = Ruta("PUB/e" + std::to_string(++numero) + ".xsd");
+        EscribeFichero(fichero, esquema(caso.carga));
+        ::testing::internal::CaptureStderr();
+        const tValidacion v = Valida("<Document>abcd</Document>", {fichero});
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        if (caso.rechazada.empty()) {
+            EXPECT_TRUE(v.valido) << ::testing::PrintToString(v.lineas);
+            continue;
+        }
+        EXPECT_FALSE(v.valido);
+        ASSERT_EQ(v.lineas.size(), 1u);
+        EXPECT_THAT(v.lineas[0], HasSubstr("El esquema " + fichero + " incluye o importa un fichero fuera de su carpeta"));
+        EXPECT_THAT(v.lineas[0], HasSubstr(caso.rechazada));
+        EXPECT_THAT(v.lineas[0], Not(HasSubstr("root:")));
+    }
+}
+
 // Errors handed in by hand, as another source of violations would.
 class tErroresDados : public tErroresXsd {
 public:
