@@ -12,7 +12,7 @@ inline constexpr const char* kCatalogo34S = "EncuestaZentoria34S.ini";
 
 // One entry: its raw value (bytes as stored, trimmed) and the file's line it
 // stands on, for a settings fault to name.
-struct tEntradaCatalogo {
+struct tValorCatalogo {
     std::string valor;
     int64_t linea = 0;
 };
@@ -20,7 +20,7 @@ struct tEntradaCatalogo {
 // The entries of the section "ERRORES", by key. A missing or unreadable file
 // reads as an empty catalogue.
 struct tCatalogo {
-    std::unordered_map<std::string, tEntradaCatalogo> valores;
+    std::unordered_map<std::string, tValorCatalogo> valores;
 };
 
 struct tCacheCatalogos {

@@ -74,7 +74,7 @@ tCatalogo LeeCatalogo(const std::string& fichero)
         if (!enErrores || igual == std::string_view::npos) continue;
         // The first entry of a key wins, as with the platform's INI reader.
         catalogo.valores.emplace(std::string(RecortaBlancos(texto.substr(0, igual))),
-                                 tEntradaCatalogo{std::string(RecortaBlancos(texto.substr(igual + 1))), numero});
+                                 tValorCatalogo{std::string(RecortaBlancos(texto.substr(igual + 1))), numero});
     }
     return catalogo;
 }
@@ -125,7 +125,7 @@ bool CompruebaErrorEnEncuesta19y34S(const std::string& fichero, int32_t numError
 std::string DevuelveFalloCatalogo(const tCatalogo& catalogo, std::span<const int32_t> exigidos)
 {
     // The first entry in the file's order, so that the finding names one line.
-    const tEntradaCatalogo* desconocida = nullptr;
+    const tValorCatalogo* desconocida = nullptr;
     for (const auto& [clave, entrada] : catalogo.valores) {
         const std::string_view letra = TextoSeveridad(entrada.valor);
         const bool legible = entrada.valor.find(';') != std::string::npos && !letra.empty();
