@@ -9,8 +9,8 @@
 #include <libxml/xmlIO.h>
 
 #include "engine/checks/Cadenas.h"
-#include "engine/xml/MensajesXsd.h"
 #include "engine/reports/FicherosTexto.h"
+#include "engine/xml/MensajesXsd.h"
 #include "shared/Llamada.h"
 
 namespace {
