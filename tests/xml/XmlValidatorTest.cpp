@@ -1,11 +1,13 @@
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/xml/LecturaXml.h"
 #include "engine/xml/XmlValidatorUnit.h"
 #include "tests/support/Ficheros.h"
 #include "tests/xml/Cambia.h"
@@ -358,6 +360,36 @@ TEST_F(ValidacionXsd, UnEsquemaSoloCargaLosFicherosDeSuCarpeta)
         EXPECT_THAT(v.lineas[0], HasSubstr(caso.rechazada));
         EXPECT_THAT(v.lineas[0], Not(HasSubstr("root:")));
     }
+}
+
+// The restriction belongs to the thread that opened it and ends with its
+// scope, the outer one coming back: a payment file read on another thread at
+// the same time is not held to it.
+TEST_F(ValidacionXsd, LaCargaRestringidaEsDeSuHiloYDeSuAmbito)
+{
+    std::filesystem::create_directories(Ruta("PUB/interior"));
+    EscribeFichero(Ruta("fuera.xml"), "<a/>");
+    EscribeFichero(Ruta("PUB/dentro.xml"), "<a/>");
+    const auto seLee = [](const std::string& fichero) {
+        std::string error;
+        return LeeFicheroXml(fichero, 0, error) != nullptr;
+    };
+    {
+        const tCargaSoloDeCarpeta pub(Ruta("PUB"));
+        EXPECT_FALSE(seLee(Ruta("fuera.xml")));
+        EXPECT_TRUE(seLee(Ruta("PUB/dentro.xml")));
+        bool enOtroHilo = false;
+        std::thread([&] { enOtroHilo = seLee(Ruta("fuera.xml")); }).join();
+        EXPECT_TRUE(enOtroHilo);
+        {
+            const tCargaSoloDeCarpeta interior(Ruta("PUB/interior"));
+            EXPECT_FALSE(seLee(Ruta("PUB/dentro.xml")));
+            EXPECT_EQ(interior.Rechazada(), Ruta("PUB/dentro.xml"));
+        }
+        EXPECT_TRUE(seLee(Ruta("PUB/dentro.xml")));
+        EXPECT_EQ(pub.Rechazada(), Ruta("fuera.xml"));
+    }
+    EXPECT_TRUE(seLee(Ruta("fuera.xml")));
 }
 
 // Errors handed in by hand, as another source of violations would.
