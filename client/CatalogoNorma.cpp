@@ -113,13 +113,14 @@ const tDocumentacionNorma* BuscaDocumentacion(const std::string& norma)
     return nullptr;
 }
 
-// The severity letter after the description, as the engine reads it: "E" is
-// reported as an error, "A" as a warning, anything else not at all.
+// The severity letter after the description, as the engine reads it: "A" is
+// reported as a warning, "N" not at all, and anything else (a severity that
+// cannot be read included) as an error.
 std::string DevuelveSeveridad(std::string_view letra)
 {
-    if (letra == "E") return "ERROR";
     if (letra == "A") return "AVISO";
-    return "NO INFORMA";
+    if (letra == "N") return "NO INFORMA";
+    return "ERROR";
 }
 
 // The section "ERRORES" of the catalogue file, entries whose key is a code.

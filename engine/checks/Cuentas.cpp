@@ -1,6 +1,7 @@
 #include "engine/checks/Cuentas.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "engine/checks/Cadenas.h"
@@ -52,6 +53,34 @@ std::size_t PosicionDeIban(std::string_view texto)
     return std::string_view::npos;
 }
 
+// IBAN length of each country of the ISO 13616 registry, sorted by code.
+// Territories that write their parent's IBAN format under their own code
+// (Aland, the French overseas territories, the Crown dependencies) carry the
+// parent's length.
+struct tLongitudIban {
+    std::string_view pais;
+    std::size_t longitud;
+};
+constexpr tLongitudIban kLongitudesIban[] = {
+    {"AD", 24}, {"AE", 23}, {"AL", 28}, {"AT", 20}, {"AX", 18}, {"AZ", 28}, {"BA", 20}, {"BE", 16}, {"BG", 22},
+    {"BH", 22}, {"BI", 27}, {"BL", 27}, {"BR", 29}, {"BY", 28}, {"CH", 21}, {"CR", 22}, {"CY", 28}, {"CZ", 24},
+    {"DE", 22}, {"DJ", 27}, {"DK", 18}, {"DO", 28}, {"EE", 20}, {"EG", 29}, {"ES", 24}, {"FI", 18}, {"FK", 18},
+    {"FO", 18}, {"FR", 27}, {"GB", 22}, {"GE", 22}, {"GF", 27}, {"GG", 22}, {"GI", 23}, {"GL", 18}, {"GP", 27},
+    {"GR", 27}, {"GT", 28}, {"HN", 28}, {"HR", 21}, {"HU", 28}, {"IE", 22}, {"IL", 23}, {"IM", 22}, {"IQ", 23},
+    {"IS", 26}, {"IT", 27}, {"JE", 22}, {"JO", 30}, {"KW", 30}, {"KZ", 20}, {"LB", 28}, {"LC", 32}, {"LI", 21},
+    {"LT", 20}, {"LU", 20}, {"LV", 21}, {"LY", 25}, {"MC", 27}, {"MD", 24}, {"ME", 22}, {"MF", 27}, {"MK", 19},
+    {"MN", 20}, {"MQ", 27}, {"MR", 27}, {"MT", 31}, {"MU", 30}, {"NC", 27}, {"NI", 28}, {"NL", 18}, {"NO", 15},
+    {"OM", 23}, {"PF", 27}, {"PK", 24}, {"PL", 28}, {"PM", 27}, {"PS", 29}, {"PT", 25}, {"QA", 29}, {"RE", 27},
+    {"RO", 24}, {"RS", 22}, {"RU", 33}, {"SA", 24}, {"SC", 31}, {"SD", 18}, {"SE", 24}, {"SI", 19}, {"SK", 24},
+    {"SM", 27}, {"SO", 23}, {"ST", 25}, {"SV", 28}, {"TF", 27}, {"TL", 23}, {"TN", 24}, {"TR", 26}, {"UA", 29},
+    {"VA", 22}, {"VG", 24}, {"WF", 27}, {"XK", 20}, {"YE", 30}, {"YT", 27},
+};
+static_assert(std::ranges::is_sorted(kLongitudesIban, {}, &tLongitudIban::pais));
+
+// The shortest and the longest IBAN any country may have.
+constexpr std::size_t kLongitudMinimaIban = 15;
+constexpr std::size_t kLongitudMaximaIban = 34;
+
 } // namespace
 
 std::string DevuelveDigitosDeControl(std::string_view CCC)
@@ -95,9 +124,24 @@ int32_t CalculaDigitos(std::string_view iban)
     return resto.valido ? resto.Resto() : 0;
 }
 
+std::size_t DevuelveLongitudIban(std::string_view pais)
+{
+    const std::string codigo = EnMayusculas(pais);
+    const auto it = std::ranges::lower_bound(kLongitudesIban, codigo, {}, &tLongitudIban::pais);
+    return it != std::end(kLongitudesIban) && it->pais == codigo ? it->longitud : 0;
+}
+
+bool CompruebaLongitudIban(std::string_view iban)
+{
+    const std::size_t longitud = DevuelveLongitudIban(Trozo(iban, 1, 2));
+    if (longitud != 0) return iban.size() == longitud;
+    return iban.size() >= kLongitudMinimaIban && iban.size() <= kLongitudMaximaIban;
+}
+
 bool verificaCodigoIBAN(std::string_view iban)
 {
     if (CalculaDigitos(iban) != 1 || !EsDigito(CaracterEn(iban, 3)) || !EsDigito(CaracterEn(iban, 4))) return false;
+    if (!CompruebaLongitudIban(iban)) return false;
     return Trozo(iban, 1, 2) != "ES" || compruebaCuenta(Trozo(iban, 5));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,7 +27,16 @@ bool CorrectaCCC(std::string_view CCC, bool aceptaAsterisco);
 // the first "IBAN" removed. 0 when a character is neither a letter nor a digit.
 int32_t CalculaDigitos(std::string_view iban);
 
-// Remainder 1, characters 3-4 digits and, for "ES", a right embedded CCC.
+// Length of the IBANs of a country (two letters, either case) in the ISO
+// 13616 registry; 0 for a country the registry does not list.
+std::size_t DevuelveLongitudIban(std::string_view pais);
+
+// The IBAN has its country's length; for a country the registry does not
+// list, a length from 15 to 34 characters.
+bool CompruebaLongitudIban(std::string_view iban);
+
+// Remainder 1, characters 3-4 digits, the country's length and, for "ES", a
+// right embedded CCC.
 bool verificaCodigoIBAN(std::string_view iban);
 
 // Every capital letter A-Z replaced by its value 10-35.

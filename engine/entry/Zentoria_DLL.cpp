@@ -61,9 +61,8 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     const tNorma* norma = BuscaNorma(Norma);
     const bool esPlano = norma != nullptr && norma->plano;
     if (norma != nullptr) {
-        const std::string ilegible = DevuelveAjusteIlegible(rutaPub, norma->encuesta, norma->esquema);
-        if (!ilegible.empty()) {
-            EscribeAjusteIlegible(nombres.FicheroLog, esPlano, rutaPub, ilegible);
+        if (const auto ilegible = DevuelveAjusteIlegible(rutaPub, norma->encuesta, norma->esquema)) {
+            EscribeAjusteIlegible(nombres.FicheroLog, esPlano, rutaPub, *ilegible);
             return false;
         }
     }

@@ -105,6 +105,23 @@ protected:
         anotador_.nodo = nullptr;
     }
 
+    // A finding with no party node to land on (the reports freed the list
+    // after the file's total) gets a node of its own, so it is written too.
+    void CreaNodoSiFalta()
+    {
+        if (Listaord_.empty()) InsertarOrdenante(Listaord_, anotador_.nodo);
+    }
+
+    // The findings of lines after the file's total join the findings file
+    // already written; true when there were none or they were written.
+    bool EscribeHallazgosTrasElTotal()
+    {
+        if (Listaord_.empty()) return true;
+        const bool escritos = EscribeInformeDetallado();
+        LiberaLista();
+        return escritos;
+    }
+
     // The detailed findings of the list, appended to the findings file; false
     // when they cannot be written.
     bool EscribeInformeDetallado()

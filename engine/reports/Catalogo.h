@@ -2,6 +2,7 @@
 // once per verification and then looked up in memory.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -9,10 +10,17 @@ inline constexpr const char* kCatalogoXml = "EncuestaZentoria.ini";
 inline constexpr const char* kCatalogo19S = "EncuestaZentoria19S.ini";
 inline constexpr const char* kCatalogo34S = "EncuestaZentoria34S.ini";
 
-// Raw values (bytes as stored, trimmed) of the section "ERRORES", by key.
-// A missing or unreadable file reads as an empty catalogue.
+// One entry: its raw value (bytes as stored, trimmed) and the file's line it
+// stands on, for a settings fault to name.
+struct tValorCatalogo {
+    std::string valor;
+    int64_t linea = 0;
+};
+
+// The entries of the section "ERRORES", by key. A missing or unreadable file
+// reads as an empty catalogue.
 struct tCatalogo {
-    std::unordered_map<std::string, std::string> valores;
+    std::unordered_map<std::string, tValorCatalogo> valores;
 };
 
 struct tCacheCatalogos {

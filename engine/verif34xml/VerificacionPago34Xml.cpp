@@ -112,7 +112,7 @@ const tRegla kReglasPago[] = {
      [](const auto& d) { return !EsBlanco(P(d).IdentificacionBBAN); }},
     {2018, {"DbtrAcct", "<Othr>"}, [](const auto& d) { return d.indicadores.ExisteEspacioBBANOrdenante; }, kSiNo},
     {2011, {"DbtrAcct", "<IBAN>", Iban},
-     [](const auto& d) { return P(d).Iban.starts_with("ES") && !verificaCodigoIBAN(P(d).Iban); }, kSiNo},
+     [](const auto& d) { return !EsBlanco(P(d).Iban) && !verificaCodigoIBAN(P(d).Iban); }, kSiNo},
 
     // The originator's agent.
     {2014, {"DbtrAgt", "<BIC>", Bic},

@@ -10,6 +10,7 @@
 
 #include "engine/checks/Cadenas.h"
 #include "engine/reports/FicherosTexto.h"
+#include "engine/xml/MensajesXsd.h"
 #include "shared/Llamada.h"
 
 namespace {
@@ -31,7 +32,10 @@ tEstadoLectura& Estado(void* contextoParser)
 
 std::string DescribeError(const xmlError& error)
 {
-    std::string texto(RecortaBlancos(error.message ? error.message : "error de lectura XML"));
+    std::string texto = error.message == nullptr ? "error de lectura XML"
+                                                  : DevuelveMensajeXsd({.codigo = error.code,
+                                                                        .texto1 = error.str1 ? error.str1 : "",
+                                                                        .mensaje = error.message});
     if (error.line > 0) texto += " (línea " + std::to_string(error.line) + ")";
     return texto;
 }
@@ -90,13 +94,24 @@ std::size_t LineaConDemasiadosAtributos(std::string_view texto, std::size_t maxi
     return 0;
 }
 
+// The innermost open restriction of this thread; none outside every scope.
+thread_local const tCargaSoloDeCarpeta* gCargaRestringida = nullptr;
+
+// libxml2 (before 2.14) has one loader for the whole process: the folder a
+// load is restricted to travels with the thread that loads.
+xmlParserInputPtr CargaEntidadExterna(const char* url, const char* id, xmlParserCtxtPtr contexto)
+{
+    if (gCargaRestringida != nullptr && !gCargaRestringida->Admite(url != nullptr ? url : "")) return nullptr;
+    return xmlNoNetExternalEntityLoader(url, id, contexto);
+}
+
 void PreparaLibxml()
 {
     static std::once_flag hecho;
     std::call_once(hecho, [] {
         xmlInitParser();
         // Also schema imports and includes, which libxml2 loads on its own.
-        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+        xmlSetExternalEntityLoader(CargaEntidadExterna);
     });
 }
 
@@ -178,4 +193,37 @@ std::string TextoDirecto(const xmlNode* elemento)
         if ((hijo->type == XML_TEXT_NODE || hijo->type == XML_CDATA_SECTION_NODE) && hijo->content != nullptr)
             texto += reinterpret_cast<const char*>(hijo->content);
     return texto;
+}
+
+tCargaSoloDeCarpeta::tCargaSoloDeCarpeta(const std::filesystem::path& carpeta) : anterior_(gCargaRestringida)
+{
+    PreparaLibxml();
+    std::error_code ec;
+    carpeta_ = std::filesystem::weakly_canonical(std::filesystem::absolute(carpeta, ec), ec);
+    if (ec) carpeta_.clear();
+    gCargaRestringida = this;
+}
+
+tCargaSoloDeCarpeta::~tCargaSoloDeCarpeta() { gCargaRestringida = anterior_; }
+
+bool tCargaSoloDeCarpeta::Admite(std::string_view ubicacion) const
+{
+    constexpr std::string_view kEsquemaFichero = "file://";
+    std::string_view ruta = ubicacion;
+    const bool conEsquema = EsIgualSinMayusculas(Trozo(ruta, 1, kEsquemaFichero.size()), kEsquemaFichero);
+    if (conEsquema) ruta.remove_prefix(kEsquemaFichero.size());
+    // A file of the folder is a plain path: escapes, hosts and other schemes
+    // (libxml2 reads "file:/", "file://localhost/" in any case) are refused.
+    bool admitida = !carpeta_.empty() && !ruta.empty() && (!conEsquema || ruta.starts_with('/')) &&
+                    ruta.find_first_of("%:") == std::string_view::npos;
+    if (admitida) {
+        // A relative path is opened from the working folder, as libxml2 does.
+        std::error_code ec;
+        const std::filesystem::path real =
+            std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(ruta), ec), ec);
+        const std::filesystem::path relativa = real.lexically_relative(carpeta_);
+        admitida = !ec && !relativa.empty() && *relativa.begin() != ".." && relativa != ".";
+    }
+    if (!admitida && rechazada_.empty()) rechazada_ = std::string(ubicacion);
+    return admitida;
 }

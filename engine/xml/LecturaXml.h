@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <libxml/tree.h>
 
@@ -21,6 +22,29 @@ using tDocumentoLibxml = std::unique_ptr<xmlDoc, tLiberaDocumentoLibxml>;
 // opcionesExtra are added to the safe options (XML_PARSE_COMPACT for a tree
 // that is never changed).
 tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, std::string& error);
+
+// While it lives, libxml2 loads on this thread only the files inside one
+// folder (a schema's includes and imports among them): a schema of the
+// settings folder never reads another file of the machine. Scopes nest; each
+// thread has its own.
+class tCargaSoloDeCarpeta {
+public:
+    explicit tCargaSoloDeCarpeta(const std::filesystem::path& carpeta);
+    ~tCargaSoloDeCarpeta();
+    tCargaSoloDeCarpeta(const tCargaSoloDeCarpeta&) = delete;
+    tCargaSoloDeCarpeta& operator=(const tCargaSoloDeCarpeta&) = delete;
+
+    // True when the location (a path or a file:// URL) names a file inside
+    // the folder; otherwise it is kept as the first location refused.
+    bool Admite(std::string_view ubicacion) const;
+    // The first location refused in this scope; empty when none was.
+    const std::string& Rechazada() const { return rechazada_; }
+
+private:
+    std::filesystem::path carpeta_;
+    mutable std::string rechazada_;
+    const tCargaSoloDeCarpeta* anterior_;
+};
 
 // A file's size and modification time: another stamp means that the file
 // changed on disk since it was read.

@@ -1,5 +1,6 @@
 #include "engine/xml/XmlValidatorUnit.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 
 #include "engine/checks/Cadenas.h"
 #include "engine/xml/LecturaXml.h"
+#include "engine/xml/MensajesXsd.h"
 #include "engine/xml/RutaNodoXml.h"
 #include "shared/Codificacion.h"
 
@@ -47,6 +49,22 @@ std::string TextoFuente(const xmlNode* nodo)
     return fuente.append(texto, desde);
 }
 
+std::string_view TextoDe(const char* texto) { return texto != nullptr ? texto : ""; }
+
+// The violation worded in Spanish from the record's code and strings.
+std::string MensajeEnEspanol(const xmlError& error)
+{
+    const auto* nodo = static_cast<const xmlNode*>(error.node);
+    while (nodo != nullptr && nodo->type != XML_ELEMENT_NODE) nodo = nodo->parent;
+    return DevuelveMensajeXsd({.codigo = error.code,
+                               .elemento = nodo != nullptr ? TextoDe(reinterpret_cast<const char*>(nodo->name)) : "",
+                               .texto1 = TextoDe(error.str1),
+                               .texto2 = TextoDe(error.str2),
+                               .texto3 = TextoDe(error.str3),
+                               .entero1 = error.int1,
+                               .mensaje = TextoDe(error.message)});
+}
+
 // The violations reported during one validation, with the node each one is
 // about; texts and paths are built when the violation is handed out.
 class tErroresRecogidos : public tErroresXsd {
@@ -55,8 +73,7 @@ public:
     {
         if (error != nullptr && error->level >= XML_ERR_ERROR)
             static_cast<tErroresRecogidos*>(errores)->errores_.push_back(
-                {static_cast<const xmlNode*>(error->node),
-                 std::string(RecortaBlancos(error->message ? error->message : ""))});
+                {static_cast<const xmlNode*>(error->node), MensajeEnEspanol(*error)});
     }
 
     std::optional<tErrorXsd> next() override
@@ -102,17 +119,28 @@ struct tEsquemaCompilado {
 
 bool CompilaEsquema(const std::string& fichero, tEsquemaCompilado& compilado, std::string& error)
 {
+    // A schema of the settings folder reads no file outside that folder.
+    const tCargaSoloDeCarpeta soloSuCarpeta(std::filesystem::path(fichero).parent_path());
     compilado.documento = LeeFicheroXml(fichero, 0, error);
     if (!compilado.documento) {
         error = "El esquema " + fichero + " no se puede leer: " + error;
         return false;
     }
+    // Its own includes are found beside it.
+    std::error_code ec;
+    compilado.documento->URL = xmlStrdup(BAD_CAST std::filesystem::absolute(fichero, ec).c_str());
     std::unique_ptr<xmlSchemaParserCtxt, tLiberaContextoEsquema> contexto(
         xmlSchemaNewDocParserCtxt(compilado.documento.get()));
     std::string primerError;
     if (contexto) {
         xmlSchemaSetParserStructuredErrors(contexto.get(), AnotaPrimerError, &primerError);
         compilado.esquema.reset(xmlSchemaParse(contexto.get()));
+    }
+    if (!soloSuCarpeta.Rechazada().empty()) {
+        compilado.esquema.reset();
+        error = "El esquema " + fichero + " incluye o importa un fichero fuera de su carpeta: " +
+                soloSuCarpeta.Rechazada();
+        return false;
     }
     if (!compilado.esquema) {
         error = "El esquema " + fichero + " no es válido: " + primerError;

@@ -78,6 +78,15 @@ TEST(Iban, RestoModulo97YComprobacionCompleta)
         {"IBANES9121000418450200051332", 1, false},
         {"ES91 2100 0418 4502 0005 1332", 0, false},
         {"ES91-2100", 0, false},
+        // Every country's check digits and length: right modulo 97, one character too many.
+        {"ES48210004184502000513321", 1, false},
+        {"DE543704004405320130001", 1, false},
+        {"DE5137040044053201300", 1, false},
+        {"LT121000011101001000", 1, true},
+        {"LT007180000000000000", 66, false},
+        // A country the registry does not list: any length from 15 to 34.
+        {"XX831234567890123456", 1, true},
+        {"XX89123456789012", 1, true},
         {"", 0, false},
         // Fewer than four characters all move to the end: the text stays as it is.
         {"123", 26, false},

@@ -91,7 +91,7 @@ TEST_F(CatalogoPropio, GravedadComoLaLeeElMotorYPaginaSinMarcado)
     const auto entradas = Todas(apartados);
     ASSERT_EQ(entradas.size(), 5u);
     const std::pair<int, const char*> severidades[] = {
-        {10, "ERROR"}, {11, "AVISO"}, {12, "NO INFORMA"}, {13, "NO INFORMA"}, {14, "AVISO"}};
+        {10, "ERROR"}, {11, "AVISO"}, {12, "NO INFORMA"}, {13, "ERROR"}, {14, "AVISO"}};
     for (const auto& [codigo, severidad] : severidades) {
         const auto entrada = std::find_if(entradas.begin(), entradas.end(), [&](const auto& e) { return e.codigo == codigo; });
         ASSERT_NE(entrada, entradas.end()) << codigo;

@@ -97,6 +97,9 @@ const tCasoCampo kCasosCabeceras[] = {
     {"PaisSinDireccion", {{kAcreedor, 264, "XX"}, {kAcreedor, 124, Blancos(140)}}, {}, 0},
     {"IbanDelAcreedor", {{kAcreedor, 289, "1"}}, {{502, kAcreedor, 266}}, 502},
     {"SinCuentaDelAcreedor", {{kAcreedor, 266, Blancos(34)}}, {{189, kAcreedor, 266}}, 189},
+    // An IBAN right modulo 97 with one character more than its country's length.
+    {"IbanDelAcreedorDemasiadoLargo", {{kAcreedor, 266, std::string(kIbanLargo) + Blancos(9)}},
+     {{502, kAcreedor, 266}}, 502},
 };
 INSTANTIATE_TEST_SUITE_P(Cabeceras, Campos19S, ::testing::ValuesIn(kCasosCabeceras),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
@@ -133,6 +136,7 @@ const tCasoCampo kCasosAdeudo[] = {
      {{255, kAdeudo, 368}}, 1},
     {"IbanConIdentificacionB", {{kAdeudo, 403, "B"}}, {{257, kAdeudo, 403}}, 1},
     {"IbanErroneo", {{kAdeudo, 427, "2"}}, {{256, kAdeudo, 404}}, 256},
+    {"IbanDelDeudorDemasiadoLargo", {{kAdeudo, 404, std::string(kIbanLargo) + Blancos(9)}}, {{256, kAdeudo, 404}}, 256},
     {"NotProvidedConDireccionCompleta", {{kAdeudo, 404, "NOTPROVIDED" + Blancos(23)}}, {{561, kAdeudo, 403}}, 1},
     {"NotProvidedSinCodigoPostal", {{kAdeudo, 404, "NOTPROVIDED" + Blancos(23)}, {kAdeudo, 239, "MADRID" + Blancos(6)}},
      {{562, kAdeudo, 189}}, 1},
@@ -219,7 +223,7 @@ TEST_F(CamposConEncuesta, LaCuentaNoDadaDependeDeQue561SeInforme)
 
     std::filesystem::remove(InformeDetallado());
     ReiniciaContexto();
-    EXPECT_EQ(VerificaConEncuesta(p, {"561="}), 256);
+    EXPECT_EQ(VerificaConEncuesta(p, {"561=Sin cuenta;N"}), 256);
     EXPECT_THAT(Hallazgos(), ::testing::ElementsAre(tHallazgo{'E', 256, kAdeudo, 404}));
 }
 

@@ -87,6 +87,9 @@ const tCasoCampo kCasosCabeceras[] = {
     {"CuentaDelOrdenante", {{kOrdenante, 43, "ES00"}}, {{'E', 305, kOrdenante, 43}}, 305},
     {"CuentaNacionalDelOrdenante", {{kOrdenante, 43, Cuenta(IbanEspanol(7).substr(4))}}, {}, 0},
     {"SinCuentaDelOrdenante", {{kOrdenante, 43, Blancos(34)}}, {}, 0},
+    // An IBAN right modulo 97 with one character more than its country's length.
+    {"IbanDelOrdenanteDemasiadoLargo", {{kOrdenante, 43, Cuenta(std::string(kIbanLargo))}},
+     {{'E', 305, kOrdenante, 43}}, 305},
     {"DetalleDeCargo", {{kOrdenante, 77, "2"}}, {{'E', 306, kOrdenante, 77}}, 1},
     {"PaisConDireccion", {{kOrdenante, 288, "XX"}}, {{'E', 245, kOrdenante, 288}}, 1},
     {"PaisSinDireccion", {{kOrdenante, 148, Blancos(140)}, {kOrdenante, 288, "XX"}}, {}, 0},
@@ -119,6 +122,7 @@ const tCasoCampo kCasosSepa[] = {
     {"CuentaNacional", {{kSct, 49, "B"}, {kSct, 50, Cuenta(IbanEspanol(1).substr(4))}}, {{'E', 553, kSct, 50}}, 553},
     {"IbanComoCuentaNacional", {{kSct, 49, "B"}}, {{'E', 318, kSct, 49}}, 1},
     {"CuentaErronea", {{kSct, 50, "ES00"}}, {{'E', 317, kSct, 50}}, 1},
+    {"IbanDemasiadoLargo", {{kSct, 50, Cuenta(std::string(kIbanLargo))}}, {{'E', 317, kSct, 50}}, 1},
     {"CuentaErroneaSinIdentificacion",
      {{kSct, 49, "C"}, {kSct, 50, "ES00"}},
      {{'E', 317, kSct, 50}, {'E', 318, kSct, 49}},

@@ -272,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
         tCasoEstructura{"SegundaPresentacion",
                         [](auto& p) { return p.Texto() + tPresentacion19().Acreedor(0, "20240105").Adeudo(1).Texto(); },
                         66,
-                        {}},
+                        {{'E', 66, 8, 0}}},
+        tCasoEstructura{"UnByteTrasElTotal", [](auto& p) { return p.Texto() + "x"; }, 66, {{'E', 66, 8, 0}}},
         tCasoEstructura{"CabeceraDeOtroModelo",
                         [](auto& p) {
                             Pon(p.Linea(2), 1, "32");
@@ -295,6 +296,61 @@ TEST_F(Verif19S, UnAdeudoTrasElTotalDeFechaSinNuevaCabecera)
     p.Acreedor(0, "20240105").Adeudo(100).TotalFecha().Adeudo(200).Adeudo(300);
     EXPECT_EQ(Verifica(p), 0);
     EXPECT_THAT(Hallazgos(), IsEmpty());
+}
+
+void PonMandato(std::string& adeudo, std::string_view referencia, std::string_view secuencia)
+{
+    Pon(adeudo, 46, std::string(referencia) + std::string(35 - referencia.size(), ' '));
+    Pon(adeudo, 81, secuencia);
+}
+
+struct tCasoMandatoUnico {
+    const char* nombre;
+    // Mandate reference and sequence of the debits at lines 3, 4 and 5.
+    std::vector<std::pair<std::string_view, std::string_view>> adeudos;
+    std::vector<tHallazgo> hallazgos;
+};
+
+class MandatoUnico : public ConVerificador19S, public ::testing::WithParamInterface<tCasoMandatoUnico> {};
+
+// A one-off mandate is used once: each later OOFF debit with its reference is
+// an error at that debit's mandate reference.
+TEST_P(MandatoUnico, UnMandatoOOFFSoloSeUsaUnaVez)
+{
+    tPresentacion19 p;
+    p.Acreedor(0, "20240105").Adeudo(100).Adeudo(200).Adeudo(300);
+    for (std::size_t i = 0; i < GetParam().adeudos.size(); ++i)
+        PonMandato(p.Linea(3 + i), GetParam().adeudos[i].first, GetParam().adeudos[i].second);
+    EXPECT_EQ(Verifica(p), GetParam().hallazgos.empty() ? 0 : 600);
+    EXPECT_THAT(Hallazgos(), ::testing::ElementsAreArray(GetParam().hallazgos));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verif19S, MandatoUnico,
+    ::testing::Values(
+        tCasoMandatoUnico{"UnaVez", {{"M1", "OOFF"}, {"M2", "OOFF"}, {"M3", "RCUR"}}, {}},
+        tCasoMandatoUnico{"DosVeces", {{"M1", "OOFF"}, {"M2", "RCUR"}, {"M1", "OOFF"}}, {{'E', 600, 5, 46}}},
+        tCasoMandatoUnico{"TresVeces", {{"M1", "OOFF"}, {"M1", "OOFF"}, {"M1", "OOFF"}},
+                          {{'E', 600, 4, 46}, {'E', 600, 5, 46}}},
+        // Only OOFF debits count: a recurrent one with that reference is another matter.
+        tCasoMandatoUnico{"UnaVezOOFFYOtraRecurrente", {{"M1", "OOFF"}, {"M1", "RCUR"}}, {}}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// A mandate reference is unique within its creditor only; a cancellation
+// request names debits already presented.
+TEST_F(Verif19S, UnMandatoOOFFDeOtroAcreedorOEnUnaAnulacionNoSeRepite)
+{
+    tPresentacion19 dosAcreedores;
+    dosAcreedores.Acreedor(0, "20240105").Adeudo(100).Acreedor(1, "20240105").Adeudo(200);
+    PonMandato(dosAcreedores.Linea(3), "M1", "OOFF");
+    PonMandato(dosAcreedores.Linea(dosAcreedores.UltimaLinea()), "M1", "OOFF");
+    EXPECT_EQ(Verifica(dosAcreedores), 0);
+
+    tPresentacion19 anulacion("19143", true);
+    anulacion.Acreedor(0, "20240105").Adeudo(100).Adeudo(200);
+    PonMandato(anulacion.Linea(3), "M1", "OOFF");
+    PonMandato(anulacion.Linea(4), "M1", "OOFF");
+    EXPECT_EQ(Verifica(anulacion), 0);
 }
 
 TEST_F(Verif19S, SoloLaPrimeraLineaLargaSeAvisaYNadaSeRompe)

@@ -98,8 +98,7 @@ TEST_F(PartesU19, LosHallazgosDeLasPartesSeUnenUnaVezConLinea0)
 
     const tEnPartes enPartes = VerificaEnPartes(remesa, 2);
     EXPECT_FALSE(enPartes.resultado);
-    const std::string esquema = "Element 'InstrId': [facet 'maxLength'] The value has a length of '36'; this exceeds "
-                                "the allowed maximum length of '35'.";
+    const std::string esquema = "El valor de 'InstrId' tiene 36 caracteres; se admiten como máximo 35.";
     EXPECT_EQ(enPartes.hallazgos, "ERROR;1210;0;" + Errores::devuelveError(dirpub_, 1210) + ";0\r\n"
                                   "ERROR;1192;0;" + Errores::devuelveError(dirpub_, 1192) + ";1\r\n"
                                   "ERROR;3000;0;" + esquema + ";XSD\r\n"

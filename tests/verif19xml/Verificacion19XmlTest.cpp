@@ -71,7 +71,7 @@ TEST_F(Verificacion19Xml, UnErrorDeEsquemaSeSenalaEnSuLineaConElMensajeDelValida
     EXPECT_EQ(v.avisos.back(), errores[0]);
     EXPECT_EQ(errores[0][0], "ERROR");
     EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<InstdAmt Ccy=\"EUR\">5O.50</InstdAmt>"));
-    EXPECT_EQ(errores[0][3].rfind("Element 'InstdAmt': '5O.50' is not a valid value", 0), 0u) << errores[0][3];
+    EXPECT_EQ(errores[0][3].rfind("El valor '5O.50' de 'InstdAmt' no es un importe válido", 0), 0u) << errores[0][3];
     EXPECT_EQ(errores[0][4], "XSD");
 }
 
@@ -84,7 +84,7 @@ TEST_F(Verificacion19Xml, UnElementoDeOtroEspacioDeNombresSeNombraComoLosDemas)
     ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
     // Its line is not known by its bare name: the finding points at its parent.
     EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<GrpHdr>"));
-    EXPECT_EQ(errores[0][3].rfind("Element 'Extra': This element is not expected. Expected is ( MsgId ).", 0), 0u)
+    EXPECT_EQ(errores[0][3].rfind("El elemento 'Extra' no se admite en este lugar; se esperaba 'MsgId'.", 0), 0u)
         << errores[0][3];
 }
 
@@ -97,7 +97,7 @@ TEST_F(Verificacion19Xml, UnErrorEnElTercerElementoDeSuClaseSeSenalaEnEl)
     const std::vector<tFilaAviso> errores = v.Con("3000");
     ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
     EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<DrctDbtTxInf>", 3));
-    EXPECT_EQ(errores[0][3].rfind("Element 'DrctDbtTxInf': Missing child", 0), 0u) << errores[0][3];
+    EXPECT_EQ(errores[0][3].rfind("Faltan elementos dentro de 'DrctDbtTxInf'", 0), 0u) << errores[0][3];
 }
 
 TEST(TroceaErrorXsd, CortaLaRutaEnPasosYDejaElMensajeConMayusculaInicial)

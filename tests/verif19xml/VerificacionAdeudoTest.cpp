@@ -298,6 +298,9 @@ const tCasoRegla19 kCasosAdeudo[] = {
      {"1226", "1205"}, EnAdeudo(0, 1, "<FinInstnId>", "<BIC>BBVAESMMXXX</BIC>"), "1"},
     {"IbanDelDeudorErroneo", [](auto& r) { Cuenta(r, 1, 0, "ES0700120345030000067891", "BBVAESMMXXX"); }, {"1043"},
      EnAdeudo(1, 0, "<DbtrAcct>", "<IBAN>"), "2"},
+    // Right modulo 97 and in its CCC, one character longer than a Spanish IBAN.
+    {"IbanDelDeudorDemasiadoLargo", [](auto& r) { Cuenta(r, 1, 0, "ES48210004184502000513321", "BBVAESMMXXX"); },
+     {"1043"}, EnAdeudo(1, 0, "<DbtrAcct>", "<IBAN>"), "2"},
 
     // The debtor.
     {"NombreDelDeudorVacio", [](auto& r) { r.Adeudo(0, 1).Get_Dbtr().Set_Nm(""); }, {"1086", "3000"},

@@ -83,10 +83,15 @@ const tCasoRegla34 kCasos[] = {
      {"2018", "2030"}, EnBloque(0, "<DbtrAcct>", "<Id>21000418450200051332</Id>"), "1"},
     {"IbanEspanolErroneo", [](auto& r) { r.Bloque(0).Get_DbtrAcct().Get_Id().Set_IBAN("ES9221000418450200051332"); },
      {"2011"}, EnBloque(0, nullptr, "<IBAN>ES9221000418450200051332</IBAN>"), "1"},
-    // Only a Spanish account is tested here.
+    // Every country's IBAN is checked: its check digits and its length.
     {"IbanExtranjeroErroneo",
-     [](auto& r) { r.Bloque(0).Get_DbtrAcct().Get_Id().Set_IBAN("DE88370400440532013000"); }, {"2030"},
-     EnBloque(0, "<DbtrAgt>", "<BIC>"), "1"},
+     [](auto& r) { r.Bloque(0).Get_DbtrAcct().Get_Id().Set_IBAN("DE88370400440532013000"); }, {"2011", "2030"},
+     EnBloque(0, nullptr, "<IBAN>DE88370400440532013000</IBAN>"), "1"},
+    {"IbanLituanoErroneo", [](auto& r) { r.Bloque(0).Get_DbtrAcct().Get_Id().Set_IBAN("LT007180000000000000"); },
+     {"2011", "2030"}, EnBloque(0, nullptr, "<IBAN>LT007180000000000000</IBAN>"), "1"},
+    {"IbanEspanolDemasiadoLargo",
+     [](auto& r) { r.Bloque(0).Get_DbtrAcct().Get_Id().Set_IBAN("ES48210004184502000513321"); }, {"2011"},
+     EnBloque(0, nullptr, "<IBAN>ES48210004184502000513321</IBAN>"), "1"},
     {"BicMalFormado", [](auto& r) { EntidadOrdenante(r, 0).Set_BIC("CAIXES1BXXX"); }, {"2014", "3000"},
      EnBloque(0, "<DbtrAgt>", "<BIC>CAIXES1BXXX</BIC>"), "1"},
     {"BicNoFacilitado", [](auto& r) { EntidadOrdenante(r, 0).Set_BIC("NOTPROVIDED"); }, {"2230"},

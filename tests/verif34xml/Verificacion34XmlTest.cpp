@@ -51,7 +51,7 @@ TEST_F(Verificacion34Xml, UnErrorDeEsquemaSeSenalaEnSuLineaConElNombreSinEspacio
     ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
     EXPECT_EQ(v.avisos.back(), errores[0]);
     EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<InstdAmt Ccy=\"EUR\">3OO.00</InstdAmt>"));
-    EXPECT_EQ(errores[0][3].rfind("Element 'InstdAmt': '3OO.00' is not a valid value", 0), 0u) << errores[0][3];
+    EXPECT_EQ(errores[0][3].rfind("El valor '3OO.00' de 'InstdAmt' no es un importe válido", 0), 0u) << errores[0][3];
     EXPECT_EQ(errores[0][4], "XSD");
 }
 

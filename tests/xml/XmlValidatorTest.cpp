@@ -1,11 +1,13 @@
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/xml/LecturaXml.h"
 #include "engine/xml/XmlValidatorUnit.h"
 #include "tests/support/Ficheros.h"
 #include "tests/xml/Cambia.h"
@@ -112,44 +114,65 @@ TEST_F(ValidacionXsd, CadaViolacionEsUnaLineaConSuRutaYSuMotivo)
     } casos[] = {
         {"falta un elemento obligatorio", Cambia(pain008, "<MsgId>MSG-0001</MsgId>\n", ""), kXsd008,
          RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"GrpHdr", 1}, {"CreDtTm", 1}}), "2024-03-01T10:00:00",
-         "This element is not expected. Expected is ( {urn:iso:std:iso:20022:tech:xsd:pain.008.001.02}MsgId )"},
+         "El elemento 'CreDtTm' no se admite en este lugar; se esperaba 'MsgId'."},
         {"faltan los últimos hijos",
          Cambia(pain008,
                 "<DbtrAcct>\n<Id>\n<IBAN>ES7620770024003102575766</IBAN>\n</Id>\n</DbtrAcct>\n"
                 "<RmtInf>\n<Ustrd>RECIBO 2-3</Ustrd>\n</RmtInf>\n",
                 ""),
          kXsd008, RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"DrctDbtTxInf", 3}}), "",
-         "Missing child element(s)"},
+         "Faltan elementos dentro de 'DrctDbtTxInf'; se esperaba 'DbtrAcct'."},
         {"patrón incumplido en el tercer adeudo del segundo bloque",
          Cambia(pain008, "DEUDOR 2-3</Nm>\n</Dbtr>\n<DbtrAcct>\n<Id>\n<IBAN>ES7620770024003102575766</IBAN>",
                 "DEUDOR 2-3</Nm>\n</Dbtr>\n<DbtrAcct>\n<Id>\n<IBAN>es76 2077</IBAN>"),
          kXsd008,
          RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"DrctDbtTxInf", 3}, {"DbtrAcct", 1}, {"Id", 1},
                        {"IBAN", 1}}),
-         "es76 2077", "[facet 'pattern'] The value 'es76 2077' is not accepted"},
+         "es76 2077",
+         "El valor 'es76 2077' de 'IBAN' no es válido; se admiten 2 letras mayúsculas del país, 2 dígitos de control "
+         "y de 1 a 30 letras o dígitos, sin espacios."},
         {"elemento inesperado",
          Cambia(pain008, "<EndToEndId>E2E-1-2</EndToEndId>\n", "<EndToEndId>E2E-1-2</EndToEndId>\n<Foo>x</Foo>\n"),
          kXsd008,
          RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"DrctDbtTxInf", 2}, {"PmtId", 1}, {"Foo", 1}}), "x",
-         "This element is not expected."},
+         "El elemento 'Foo' no se admite en este lugar."},
         {"atributo erróneo: la línea es la de su elemento",
          Cambia(pain008, "<EndToEndId>E2E-2-2</EndToEndId>\n</PmtId>\n<InstdAmt Ccy=\"EUR\">",
                 "<EndToEndId>E2E-2-2</EndToEndId>\n</PmtId>\n<InstdAmt Ccy=\"euro\">"),
          kXsd008, RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"DrctDbtTxInf", 2}, {"InstdAmt", 1}}),
-         "10.02", "attribute 'Ccy': [facet 'pattern'] The value 'euro'"},
+         "10.02",
+         "El valor 'euro' del atributo 'Ccy' de 'InstdAmt' no es válido; se admiten 3 letras mayúsculas (código de "
+         "divisa ISO 4217, como EUR)."},
         {"un valor con la marca de posición no la repite",
          Cambia(pain008, "<Nm>DEUDOR 1-1</Nm>", "<Nm>Posición en fichero: " + std::string(130, 'A') + "</Nm>"),
          kXsd008,
          RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"DrctDbtTxInf", 1}, {"Dbtr", 1}, {"Nm", 1}}),
-         "Posición en fichero : " + std::string(130, 'A'), "[facet 'maxLength']"},
+         "Posición en fichero : " + std::string(130, 'A'),
+         "El valor de 'Nm' tiene 151 caracteres; se admiten como máximo 140."},
         {"pain.001: importe del tercer abono del segundo bloque",
          Cambia(Pain001(2, 3), "<EndToEndId>E2E-2-3</EndToEndId>\n</PmtId>\n<Amt>\n<InstdAmt Ccy=\"EUR\">10.03",
                 "<EndToEndId>E2E-2-3</EndToEndId>\n</PmtId>\n<Amt>\n<InstdAmt Ccy=\"EUR\">diez"),
          kXsd001,
          RutaNodo(kNs001, {{"CstmrCdtTrfInitn", 1}, {"PmtInf", 2}, {"CdtTrfTxInf", 3}, {"Amt", 1}, {"InstdAmt", 1}}),
-         "diez", "'diez' is not a valid value"},
+         "diez", "El valor 'diez' de 'InstdAmt' no es un importe válido (cifras con punto decimal)."},
         {"mensaje de otro esquema", Pain001(1, 1), kXsd008, RutaNodo(kNs001, {}), "",
-         "No matching global declaration available for the validation root."},
+         "El elemento raíz 'Document' no está declarado en el esquema: el mensaje no es del tipo o de la versión que "
+         "se verifica."},
+        {"valor fuera de la enumeración", Cambia(pain008, "<PmtMtd>DD</PmtMtd>", "<PmtMtd>XX</PmtMtd>"), kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"PmtMtd", 1}}), "XX",
+         "El valor 'XX' de 'PmtMtd' no es uno de los admitidos: 'DD'."},
+        {"fecha inexistente", Cambia(pain008, "<ReqdColltnDt>2024-03-10", "<ReqdColltnDt>2024-02-30"), kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"ReqdColltnDt", 1}}), "2024-02-30",
+         "El valor '2024-02-30' de 'ReqdColltnDt' no es una fecha válida (AAAA-MM-DD)."},
+        {"lógico", Cambia(pain008, "<BtchBookg>true</BtchBookg>", "<BtchBookg>si</BtchBookg>"), kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"BtchBookg", 1}}), "si",
+         "El valor 'si' de 'BtchBookg' no es un valor lógico válido (true o false)."},
+        {"falta un atributo", Cambia(pain008, "<InstdAmt Ccy=\"EUR\">10.01", "<InstdAmt>10.01"), kXsd008,
+         RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"DrctDbtTxInf", 1}, {"InstdAmt", 1}}), "10.01",
+         "Falta el atributo obligatorio 'Ccy' en 'InstdAmt'."},
+        {"atributo no admitido", Cambia(pain008, "<InstdAmt Ccy=\"EUR\">10.01", "<InstdAmt Ccy=\"EUR\" Foo=\"1\">10.01"),
+         kXsd008, RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"DrctDbtTxInf", 1}, {"InstdAmt", 1}}),
+         "10.01", "El atributo 'Foo' no se admite en 'InstdAmt'."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -158,11 +181,8 @@ TEST_F(ValidacionXsd, CadaViolacionEsUnaLineaConSuRutaYSuMotivo)
         ASSERT_EQ(v.lineas.size(), 1u);
         const std::string& linea = v.lineas[0];
         const std::string posicion = "Posición en fichero: " + caso.ruta;
-        EXPECT_THAT(linea, StartsWith("ERROR :" + caso.fuente + posicion + "Element '{"));
-        EXPECT_THAT(linea, HasSubstr(caso.motivo));
+        EXPECT_EQ(linea, "ERROR :" + caso.fuente + posicion + caso.motivo);
         EXPECT_EQ(Apariciones(linea, "fichero:"), 1u);
-        // The reason is trimmed: the line ends with its last sentence.
-        EXPECT_EQ(linea.back(), '.');
 
         ASSERT_TRUE(v.hayResultado);
         ASSERT_EQ(v.mensajes.size(), 3u);
@@ -188,12 +208,12 @@ TEST_F(ValidacionXsd, TresViolacionesSonTresLineasYNueveMensajes)
     ASSERT_EQ(lineas.size(), 4u);
     EXPECT_EQ(lineas[0], "ya estaba");
     EXPECT_THAT(lineas[1], HasSubstr(RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"GrpHdr", 1}, {"MsgId", 1}}) +
-                                     "Element"));
+                                     "El valor"));
     EXPECT_THAT(lineas[2], HasSubstr(RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"PmtMtd", 1}}) +
-                                     "Element"));
+                                     "El valor"));
     EXPECT_THAT(lineas[3],
                 HasSubstr(RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"ReqdColltnDt", 1}}) +
-                          "Element"));
+                          "El valor"));
     ASSERT_EQ(validador.ValidationResultStrings().size(), 9u);
     EXPECT_EQ(Apariciones(validador.ValidationResult(), "\n"), 9u);
 }
@@ -214,7 +234,7 @@ TEST_F(ValidacionXsd, LasPosicionesDeErroresDispersosSonLasDelFichero)
                                                              {"DrctDbtTxInf", rotos[i].second},
                                                              {"PmtId", 1},
                                                              {"EndToEndId", 1}}) +
-                                                "Element"));
+                                                "El valor"));
 }
 
 TEST_F(ValidacionXsd, UnFalloEsUnaLineaSinResultadoDeValidacion)
@@ -229,6 +249,8 @@ TEST_F(ValidacionXsd, UnFalloEsUnaLineaSinResultadoDeValidacion)
         std::string mensaje;
     } casos[] = {
         {"mal formado", Cambia(valido, "</MsgId>", "</MsgI>"), kXsd008, "Opening and ending tag mismatch"},
+        {"atributo repetido", Cambia(valido, "<InstdAmt Ccy=\"EUR\">", "<InstdAmt Ccy=\"EUR\" Ccy=\"USD\">"), kXsd008,
+         "El atributo 'Ccy' está repetido en un mismo elemento. (línea "},
         {"fichero inexistente", "", kXsd008, "remesa.xml"},
         {"esquema inexistente", valido, Ruta("no-esta.xsd"), "No se encuentra el esquema"},
         {"esquema que no es XML", valido, Ruta("remesa.xml"), "no es válido"},
@@ -294,6 +316,80 @@ TEST_F(ValidacionXsd, UnEsquemaCambiadoEnDiscoSeVuelveACompilar)
     EXPECT_FALSE(Valida("<Document>abcd</Document>", {Ruta("corto.xsd")}).valido);
     EscribeFichero(Ruta("corto.xsd"), esquema(10));
     EXPECT_TRUE(Valida("<Document>abcd</Document>", {Ruta("corto.xsd")}).valido);
+}
+
+// A schema of the settings folder reads only the folder's own files: an
+// include or import of any other file of the machine is refused before a
+// byte of it is parsed, and nothing of it reaches the output.
+TEST_F(ValidacionXsd, UnEsquemaSoloCargaLosFicherosDeSuCarpeta)
+{
+    const auto esquema = [](const std::string& carga) {
+        return "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">" + carga +
+               "<xs:element name=\"Document\" type=\"xs:string\"/></xs:schema>";
+    };
+    std::filesystem::create_directory(Ruta("PUB"));
+    EscribeFichero(Ruta("fuera.xsd"), "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+    EscribeFichero(Ruta("PUB/comun.xsd"), "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+    const struct {
+        const char* caso;
+        std::string carga;
+        std::string rechazada; // empty: loaded
+    } casos[] = {
+        {"ruta absoluta", "<xs:include schemaLocation=\"/etc/passwd\"/>", "/etc/passwd"},
+        {"ruta relativa que sale", "<xs:include schemaLocation=\"../fuera.xsd\"/>", "fuera.xsd"},
+        {"URL de fichero", "<xs:import namespace=\"urn:x\" schemaLocation=\"file:///etc/hostname\"/>", "/etc/hostname"},
+        {"escapes", "<xs:include schemaLocation=\"file:///etc/pa%73swd\"/>", "pa%73swd"},
+        {"anfitrión", "<xs:include schemaLocation=\"FILE://localhost/etc/passwd\"/>", "localhost/etc/passwd"},
+        {"fichero de la carpeta", "<xs:include schemaLocation=\"comun.xsd\"/>", ""},
+    };
+    int numero = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const std::string fichero = Ruta("PUB/e" + std::to_string(++numero) + ".xsd");
+        EscribeFichero(fichero, esquema(caso.carga));
+        ::testing::internal::CaptureStderr();
+        const tValidacion v = Valida("<Document>abcd</Document>", {fichero});
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        if (caso.rechazada.empty()) {
+            EXPECT_TRUE(v.valido) << ::testing::PrintToString(v.lineas);
+            continue;
+        }
+        EXPECT_FALSE(v.valido);
+        ASSERT_EQ(v.lineas.size(), 1u);
+        EXPECT_THAT(v.lineas[0], HasSubstr("El esquema " + fichero + " incluye o importa un fichero fuera de su carpeta"));
+        EXPECT_THAT(v.lineas[0], HasSubstr(caso.rechazada));
+        EXPECT_THAT(v.lineas[0], Not(HasSubstr("root:")));
+    }
+}
+
+// The restriction belongs to the thread that opened it and ends with its
+// scope, the outer one coming back: a payment file read on another thread at
+// the same time is not held to it.
+TEST_F(ValidacionXsd, LaCargaRestringidaEsDeSuHiloYDeSuAmbito)
+{
+    std::filesystem::create_directories(Ruta("PUB/interior"));
+    EscribeFichero(Ruta("fuera.xml"), "<a/>");
+    EscribeFichero(Ruta("PUB/dentro.xml"), "<a/>");
+    const auto seLee = [](const std::string& fichero) {
+        std::string error;
+        return LeeFicheroXml(fichero, 0, error) != nullptr;
+    };
+    {
+        const tCargaSoloDeCarpeta pub(Ruta("PUB"));
+        EXPECT_FALSE(seLee(Ruta("fuera.xml")));
+        EXPECT_TRUE(seLee(Ruta("PUB/dentro.xml")));
+        bool enOtroHilo = false;
+        std::thread([&] { enOtroHilo = seLee(Ruta("fuera.xml")); }).join();
+        EXPECT_TRUE(enOtroHilo);
+        {
+            const tCargaSoloDeCarpeta interior(Ruta("PUB/interior"));
+            EXPECT_FALSE(seLee(Ruta("PUB/dentro.xml")));
+            EXPECT_EQ(interior.Rechazada(), Ruta("PUB/dentro.xml"));
+        }
+        EXPECT_TRUE(seLee(Ruta("PUB/dentro.xml")));
+        EXPECT_EQ(pub.Rechazada(), Ruta("fuera.xml"));
+    }
+    EXPECT_TRUE(seLee(Ruta("fuera.xml")));
 }
 
 // Errors handed in by hand, as another source of violations would.

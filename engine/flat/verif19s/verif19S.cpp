@@ -1,5 +1,8 @@
 #include "engine/flat/verif19s/verif19S.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/flat/CamposPlanos.h"
 #include "engine/flat/Cedentes.h"
@@ -62,6 +65,8 @@ tRegistroSEPA TipoIndividual(std::string_view linea)
     }
 }
 
+constexpr int32_t kCodigoMandatoUnicoRepetido = 600;
+
 constexpr tCodigosCifras kCifrasAcreedorFecha = {{276, 277, 46}, {278, 279, 63}, {280, 281, 71}};
 constexpr tCodigosCifras kCifrasAcreedor = {{283, 284, 38}, {285, 286, 55}, {287, 288, 63}};
 constexpr tCodigosCifras kCifrasPresentacion = {{289, 290, 3}, {291, 292, 20}, {293, 294, 28}};
@@ -83,16 +88,28 @@ private:
         return verif19S::ValidoOrden(ultimo, nuevo);
     }
     bool Procesa(tRegistroSEPA tipo, std::string_view linea) override;
-    void FalloDeLectura() override { anotador_.Anota(51, 0); }
+    void FalloDeLectura() override
+    {
+        NodoTrasElTotal();
+        anotador_.Anota(51, 0);
+    }
     void FueraDeOrden() override
     {
+        NodoTrasElTotal();
         anotador_.Anota(66, 0);
         fueraDeOrden_ = true;
+    }
+    // Before the presenter there is no node, and the findings are only
+    // counted; after the file's total they are written as a 34.14 file's are.
+    void NodoTrasElTotal()
+    {
+        if (TieneInformes_) CreaNodoSiFalta();
     }
 
     void ProcesaCabeceraPresentador(std::string_view linea);
     void ProcesaCabeceraAcreedor(std::string_view linea);
     void ProcesaAdeudo(std::string_view linea);
+    void CompruebaMandatoUnico(const tAdeudo& r);
     template <class tRegistro>
     void ProcesaOpcional(std::string_view linea, tRegistro (*lee)(std::string_view),
                          void (*comprueba)(const tRegistro&, const tEstado19S&, tAnotador&));
@@ -112,6 +129,9 @@ private:
     // ...and ContadorRegistros, ContadorAdeudos, ContadorImportes.
     tCifras presentacion_;
 
+    // Creditor and reference of every one-off (OOFF) mandate of the file's debits.
+    std::unordered_set<std::string> mandatosUnicos_;
+
     // Reading stopped at a line out of place, already reported as 066.
     bool fueraDeOrden_ = false;
     bool TieneInformes_ = false;
@@ -124,6 +144,7 @@ int32_t tVerificador::Ejecuta()
     estado_.informa565 = anotador_.Informado(565);
     if (!Recorre()) return 30;
     if (!TieneInformes_) CierraSinTotal();
+    else informesEscritos_ = EscribeHallazgosTrasElTotal() && informesEscritos_;
     return informesEscritos_ ? anotador_.codigo : kInformesNoEscritos;
 }
 
@@ -206,12 +227,23 @@ void tVerificador::ProcesaAdeudo(std::string_view linea)
 
     const tAdeudo r = LeeAdeudo(linea);
     CompruebaAdeudo(r, estado_, anotador_);
+    CompruebaMandatoUnico(r);
     int64_t importe = 0;
     if (CampoNumerico(r.ImporteAdeudo, importe) && importe > 0) SumaAcotada(acreedorFecha_.importe, importe);
     // The optional records that follow refer to this debit.
     estado_.Refadeudo = r.Refadeudo;
     estado_.RefMandato = r.RefMandato;
     estado_.tipoadeudo = r.tipoadeudo;
+}
+
+// A one-off mandate is used once: its reference, unique within its creditor,
+// in a second OOFF debit of a presentation is an error at that debit.
+void tVerificador::CompruebaMandatoUnico(const tAdeudo& r)
+{
+    if (estado_.ModeloPre != "PRE" || r.tipoadeudo != "OOFF" || EsBlanco(r.RefMandato)) return;
+    std::string clave = estado_.identif_acreedor;
+    clave.append(1, '\n').append(r.RefMandato);
+    if (!mandatosUnicos_.insert(std::move(clave)).second) anotador_.Anota(kCodigoMandatoUnicoRepetido, 46);
 }
 
 template <class tRegistro>

@@ -110,7 +110,6 @@ private:
     void CierraSinTotal();
     void EscribeInformes();
 
-    void CreaOrdenanteSiFalta();
     tCifras& Bloque(tBloque bloque) { return bloques_[static_cast<std::size_t>(bloque)]; }
 
     // The current block of each kind (ContadorregistrosSepa, ContadorTransferenciasSepa,
@@ -126,13 +125,8 @@ private:
 int32_t tVerificador::Ejecuta()
 {
     if (!Recorre()) return 30;
-    if (!tieneInformes_) {
-        CierraSinTotal();
-    } else if (!Listaord_.empty()) {
-        // A line after the file total: its finding joins the reported ones.
-        informesEscritos_ = EscribeInformeDetallado() && informesEscritos_;
-        LiberaLista();
-    }
+    if (!tieneInformes_) CierraSinTotal();
+    else informesEscritos_ = EscribeHallazgosTrasElTotal() && informesEscritos_;
     return informesEscritos_ ? anotador_.codigo : kInformesNoEscritos;
 }
 
@@ -169,22 +163,17 @@ bool tVerificador::Procesa(tRegistroSEPA tipo, std::string_view linea)
     return true;
 }
 
-// A file has one originator: every finding goes to its node, so a finding
-// before the header creates it.
-void tVerificador::CreaOrdenanteSiFalta()
-{
-    if (Listaord_.empty()) InsertarOrdenante(Listaord_, anotador_.nodo);
-}
-
+// A file has one originator: a finding before its header, or after the
+// file's total, creates its node.
 void tVerificador::FalloDeLectura()
 {
-    CreaOrdenanteSiFalta();
+    CreaNodoSiFalta();
     anotador_.AnotaAvisoSinConsultar(51, 0);
 }
 
 void tVerificador::FueraDeOrden()
 {
-    CreaOrdenanteSiFalta();
+    CreaNodoSiFalta();
     anotador_.Anota(66, 0);
     fueraDeOrden_ = true;
 }
@@ -274,7 +263,7 @@ void tVerificador::ProcesaTotalOrdenante(std::string_view linea)
 void tVerificador::CierraSinTotal()
 {
     if (!fueraDeOrden_) {
-        CreaOrdenanteSiFalta();
+        CreaNodoSiFalta();
         anotador_.AnotaErrorSinConsultar(66, 0);
     }
     EscribeInformes();
