@@ -3,15 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/checks/Referencias.h"
 #include "engine/checks/Relleno.h"
 #include "engine/reports/Catalogo.h"
 #include "engine/reports/FicherosLog.h"
+#include "shared/Normas.h"
 
 namespace {
-
-constexpr std::string_view kTablasReferencia[] = {kFicheroPaises, kFicheroTipos, kFicheroPropositos,
-                                                  kFicheroMotivoRechazo};
 
 bool EsLegible(const std::string& ruta)
 {

@@ -18,29 +18,27 @@
 #include "engine/verif34xml/Verificacion34Xml.h"
 #include "shared/Llamada.h"
 #include "shared/NombresInformes.h"
+#include "shared/Normas.h"
 
 namespace {
 
 // How many replaced or dropped characters the filter report lists.
 constexpr std::size_t kCaracteresListados = 50;
 
+// The norm's settings files and kind (flat norms are filtered by the flat
+// rules and never re-broken) come from the table the callers read too.
 struct tNorma {
     std::string_view codigo;
-    // Catalogue and severity file of the norm, and its schema, in the settings folder.
-    std::string_view encuesta;
-    std::string_view esquema;
-    // Flat norms are filtered by the flat rules and never re-broken.
-    bool plano;
     // Null until the norm's verifier is built: such a file cannot pass.
     tVerificador verificador;
 };
 
 // One row per norm; a verifier is plugged in by filling in its row's last column.
 constexpr tNorma kNormas[] = {
-    {"E19S", kCatalogo19S, "", true, VerificarNormaE19S},
-    {"E34S", kCatalogo34S, "", true, VerificarNormaE34S},
-    {"U19", kCatalogoXml, kEsquema19Xml, false, Verifica19SepaXML},
-    {"U34", kCatalogoXml, kEsquema34Xml, false, Verificar34Xml},
+    {"E19S", VerificarNormaE19S},
+    {"E34S", VerificarNormaE34S},
+    {"U19", Verifica19SepaXML},
+    {"U34", Verificar34Xml},
 };
 
 const tNorma* BuscaNorma(const std::string& Norma)
@@ -59,9 +57,10 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     const tAmbitoLlamada llamada;
     const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
     const tNorma* norma = BuscaNorma(Norma);
-    const bool esPlano = norma != nullptr && norma->plano;
-    if (norma != nullptr) {
-        const std::string ilegible = DevuelveAjusteIlegible(rutaPub, norma->encuesta, norma->esquema);
+    const tNormaVerificada* ajustesNorma = BuscaNormaVerificada(Norma);
+    const bool esPlano = ajustesNorma != nullptr && ajustesNorma->plano;
+    if (ajustesNorma != nullptr) {
+        const std::string ilegible = DevuelveAjusteIlegible(rutaPub, ajustesNorma->catalogo, ajustesNorma->esquema);
         if (!ilegible.empty()) {
             EscribeAjusteIlegible(nombres.FicheroLog, esPlano, rutaPub, ilegible);
             return false;

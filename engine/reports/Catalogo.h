@@ -5,9 +5,8 @@
 #include <string>
 #include <unordered_map>
 
-inline constexpr const char* kCatalogoXml = "EncuestaZentoria.ini";
-inline constexpr const char* kCatalogo19S = "EncuestaZentoria19S.ini";
-inline constexpr const char* kCatalogo34S = "EncuestaZentoria34S.ini";
+// The catalogues' names (kCatalogoXml, kCatalogo19S, kCatalogo34S).
+#include "shared/Normas.h"
 
 // Raw values (bytes as stored, trimmed) of the section "ERRORES", by key.
 // A missing or unreadable file reads as an empty catalogue.
