@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "client/CopiaDeTrabajo.h"
 #include "client/VerificaFichero.h"
 #include "shared/Codificacion.h"
 #include "tests/support/Ficheros.h"
@@ -251,6 +252,23 @@ TEST_F(VerificaFicheroTest, UnNombreQueNoEsUtf8LlegaAlMotorComoTextoValido)
     Verifica("remesa\xf1.xml", kPain008);
     ASSERT_TRUE(motor.recibidos);
     EXPECT_EQ(motor.recibidos->NombreFichero, "remesañ.xml");
+}
+
+// With --out every file's reports and adjusted copy are kept under its own
+// name plus a suffix: two names can still meet.
+TEST(BuscaNombresQueChocan, DosFicherosQueEscribiriaNElMismoNombre)
+{
+    EXPECT_EQ(DevuelveNombreCopiaAjustada("r.xml"), "r.xml(Ajustado).xml");
+    EXPECT_EQ(DevuelveNombreCopiaAjustada("remesa"), "remesa(Ajustado)");
+    EXPECT_FALSE(BuscaNombresQueChocan({"a.xml", "b.xml", "a.xml.txt(Dat)", "r.xml(Ajustado).xml", "r.xml"}));
+
+    const std::optional<tNombresQueChocan> choque = BuscaNombresQueChocan({"x.xml", "r.xml", "r.xml(Dat)"});
+    ASSERT_TRUE(choque);
+    EXPECT_EQ(choque->nombre, "r.xml(Dat).txt");
+    EXPECT_EQ(choque->primero, "r.xml");
+    EXPECT_EQ(choque->segundo, "r.xml(Dat)");
+    EXPECT_EQ(BuscaNombresQueChocan({"r.s19", "r.s19"})->nombre, "r.s19.txt");
+    EXPECT_EQ(BuscaNombresQueChocan({"r(Filtrado)", "r"})->nombre, "r(Filtrado).txt");
 }
 
 } // namespace
