@@ -238,6 +238,15 @@ std::optional<tNormaIdentificada> IdentificaInicio(std::string_view inicio, bool
         return identificada;
     }
     if (texto[primero] == '<') return IdentificaXml(texto.substr(primero), esTodo);
+    // The engine's filter drops whatever stands before an XML file's first
+    // "<" (and says so): a message behind a few stray bytes of line 1 is
+    // still that message.
+    if (const std::size_t menor = linea.find('<'); menor != std::string_view::npos) {
+        std::optional<tNormaIdentificada> xml = IdentificaXml(texto.substr(menor), esTodo);
+        if (!xml || xml->norma != "DESC") return xml;
+    } else if (linea.size() == texto.size() && !esTodo) {
+        return std::nullopt;
+    }
     identificada.motivo =
         "la línea 1 no es la cabecera de un fichero de Norma 19.14 ni de Norma 34.14: " + Cita(linea);
     return identificada;

@@ -31,7 +31,9 @@ inline constexpr std::size_t kPrefijoIdentificacion = 1 << 20;
 // skipped. A flat norm is told by the first ten characters of line 1; an XML
 // message by its root element's namespace, wherever the start tag stands
 // after the declaration, comments, processing instructions, a document type
-// and white space, its attributes spread over any number of lines.
+// and white space, its attributes spread over any number of lines (stray
+// bytes before the first "<" of line 1 are passed over, as the engine's
+// filter drops them).
 // esTodo says that inicio holds the whole file (or all that will be read).
 // Nothing when inicio ends before the answer is known and esTodo is false.
 std::optional<tNormaIdentificada> IdentificaInicio(std::string_view inicio, bool esTodo);

@@ -67,6 +67,8 @@ const tCasoNorma kCasos[] = {
     // The root's namespace is its prefix's, whatever the default one is.
     {"CuentaElEspacioDelPrefijoDeLaRaiz", "<p:Document xmlns=\"" + kPain008 + "\" xmlns:p=\"" + kPain001 + "\">",
      "U34", "", "pain.001.001.03"},
+    {"BytesSueltosAntesDeLaDeclaracion", std::string("\x00\x1a", 2) + Xml(kPain008), "U19", "", "pain.008.001.02"},
+    {"TextoConUnMenorEnLaLineaUno", "nota: 3 < 4 <b>\n", "DESC"},
     {"EspacioSoloEnUnHijo", kDeclaracion + "<Document>\n<x xmlns=\"" + kPain008 + "\"/>", "DESC"},
     {"EspacioSoloEnSchemaLocation", "<Document xsi:schemaLocation=\"" + kPain008 + " a.xsd\">", "DESC"},
     {"EtiquetaRaizSinCerrar", kDeclaracion + "<Document xmlns=\"" + kPain008, "DESC"},
@@ -137,6 +139,7 @@ TEST(IdentificaInicio, UnaNormaDesconocidaDiceLoQueSeHaEncontrado)
         {"# remesa de enero\r\n0119143001ES12000\r\n",
          "la línea 1 no es la cabecera de un fichero de Norma 19.14 ni de Norma 34.14: # remesa de enero"},
         {"HDR;remesa \xf1\r\n", "ni de Norma 34.14: HDR;remesa ñ"},
+        {"nota: 3 < 4 <b>\n", "ni de Norma 34.14: nota: 3 < 4 <b>"},
         {std::string(300, 'a') + "\n", "ni de Norma 34.14: " + std::string(200, 'a')},
         {"", "el fichero está vacío"},
     };
