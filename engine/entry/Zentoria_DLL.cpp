@@ -41,6 +41,16 @@ constexpr tNorma kNormas[] = {
     {"U34", Verificar34Xml},
 };
 
+// A norm the callers know but the engine had no row for would be filtered and pass unverified.
+constexpr bool TieneCadaNormaSuFila()
+{
+    if (std::size(kNormas) != std::size(kNormasVerificadas)) return false;
+    for (std::size_t i = 0; i < std::size(kNormas); ++i)
+        if (kNormas[i].codigo != kNormasVerificadas[i].codigo) return false;
+    return true;
+}
+static_assert(TieneCadaNormaSuFila(), "one row per norm of shared/Normas.h, in its order");
+
 const tNorma* BuscaNorma(const std::string& Norma)
 {
     for (const tNorma& norma : kNormas)
