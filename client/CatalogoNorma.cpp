@@ -6,6 +6,7 @@
 #include "client/InformeHtml.h"
 #include "client/TextoPlano.h"
 #include "shared/Codificacion.h"
+#include "shared/Normas.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ struct tReglaApartado {
 struct tDocumentacionNorma {
     std::string_view norma;
     std::string_view nombre;
-    std::string_view fichero;
     bool (*incluye)(int codigo);
     std::size_t cifrasCodigo; // flat norms write their codes with three digits
     std::vector<std::string_view> apartados; // in the order of the file; the last takes the rest
@@ -39,7 +39,6 @@ const std::vector<std::string_view> kCabeceraXml{"GrpHdr", "cabecera", "parte in
 const tDocumentacionNorma kDocumentacion[] = {
     {"U19",
      "pain.008.001.02 (adeudos directos SEPA en XML)",
-     "EncuestaZentoria.ini",
      [](int codigo) { return (codigo >= 1000 && codigo < 2000) || codigo == 3000 || codigo == 4000; },
      0,
      {"Documento XML", "Cabecera del mensaje (GrpHdr)", "Bloque de pago (PmtInf)", "Adeudo (DrctDbtTxInf)",
@@ -54,7 +53,6 @@ const tDocumentacionNorma kDocumentacion[] = {
      }},
     {"U34",
      "pain.001.001.03 (transferencias y cheques SEPA en XML)",
-     "EncuestaZentoria.ini",
      [](int codigo) { return (codigo >= 2000 && codigo < 3000) || EsCodigoComunXml(codigo); },
      0,
      {"Documento XML", "Cabecera del mensaje (GrpHdr)", "Bloque de pago (PmtInf)",
@@ -69,7 +67,6 @@ const tDocumentacionNorma kDocumentacion[] = {
      }},
     {"E19S",
      "Norma 19.14 SEPA (adeudos directos, fichero plano)",
-     "EncuestaZentoria19S.ini",
      [](int) { return true; },
      3,
      {"Fichero y registros", "Cabecera de presentador (registro 01)", "Cabecera de acreedor (registro 02)",
@@ -88,7 +85,6 @@ const tDocumentacionNorma kDocumentacion[] = {
      }},
     {"E34S",
      "Norma 34.14 SEPA (transferencias y cheques, fichero plano)",
-     "EncuestaZentoria34S.ini",
      [](int) { return true; },
      3,
      {"Fichero y registros", "Cabecera de ordenante (registro 01)", "Transferencias SEPA (registros 02SCT, 03 y 04SCT)",
@@ -172,11 +168,12 @@ bool EsNormaConocida(const std::string& norma) { return BuscaDocumentacion(norma
 std::vector<tApartadoCatalogo> LeeCatalogoNorma(const std::string& carpetaPub, const std::string& norma)
 {
     const tDocumentacionNorma* documentacion = BuscaDocumentacion(norma);
-    if (documentacion == nullptr) return {};
+    const tNormaVerificada* verificada = BuscaNormaVerificada(norma);
+    if (documentacion == nullptr || verificada == nullptr) return {};
     std::vector<tApartadoCatalogo> apartados;
     for (std::string_view titulo : documentacion->apartados) apartados.push_back({std::string(titulo), {}});
 
-    std::vector<tEntradaCatalogo> entradas = LeeEntradas(carpetaPub + std::string(documentacion->fichero));
+    std::vector<tEntradaCatalogo> entradas = LeeEntradas(carpetaPub + verificada->catalogo);
     std::stable_sort(entradas.begin(), entradas.end(),
                      [](const tEntradaCatalogo& a, const tEntradaCatalogo& b) { return a.codigo < b.codigo; });
     for (tEntradaCatalogo& entrada : entradas) {

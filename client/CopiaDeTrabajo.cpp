@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -130,6 +131,29 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal)
     // "." and ".." are folders, not file names.
     if (nombre.empty() || nombre == "." || nombre == "..") return "remesa";
     return AcortaNombre(nombre);
+}
+
+std::string DevuelveNombreCopiaAjustada(const std::string& nombreOriginal)
+{
+    return nombreOriginal + "(Ajustado)" + fs::path(nombreOriginal).extension().string();
+}
+
+std::vector<std::string> DevuelveNombresGuardados(const std::string& nombreOriginal)
+{
+    std::vector<std::string> nombres;
+    for (std::string_view sufijo : kSufijosInformes) nombres.push_back(nombreOriginal + std::string(sufijo));
+    nombres.push_back(DevuelveNombreCopiaAjustada(nombreOriginal));
+    return nombres;
+}
+
+std::optional<tNombresQueChocan> BuscaNombresQueChocan(const std::vector<std::string>& nombresOriginales)
+{
+    std::map<std::string, const std::string*> duenos;
+    for (const std::string& original : nombresOriginales)
+        for (std::string& nombre : DevuelveNombresGuardados(original))
+            if (const auto [dueno, nuevo] = duenos.emplace(std::move(nombre), &original); !nuevo)
+                return tNombresQueChocan{dueno->first, *dueno->second, original};
+    return std::nullopt;
 }
 
 tCarpetaTrabajo::tCarpetaTrabajo()

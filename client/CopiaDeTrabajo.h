@@ -4,9 +4,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/NombresInformes.h"
 
@@ -25,6 +27,27 @@ std::string DevuelveNombreTrabajo(const std::string& nombreOriginal);
 inline constexpr std::string_view kSufijoInformeHtml = ".html";
 inline constexpr std::array<std::string_view, 5> kSufijosInformes{kSufijoHallazgos, kSufijoResumen, kSufijoFiltrado,
                                                                   kSufijoAjuste, kSufijoInformeHtml};
+
+// The name under which the adjusted copy of a file is kept beside its
+// reports: the name, "(Ajustado)" and its extension again ("r.xml" gives
+// "r.xml(Ajustado).xml"), so that it opens as the original does.
+std::string DevuelveNombreCopiaAjustada(const std::string& nombreOriginal);
+
+// Every name kept in a reports folder for a file of that name: its reports
+// and its adjusted copy.
+std::vector<std::string> DevuelveNombresGuardados(const std::string& nombreOriginal);
+
+// Two files whose kept names would coincide: "r.xml" and "r.xml(Dat)" both
+// have a report "r.xml(Dat).txt"; two files of the same name have all.
+struct tNombresQueChocan {
+    std::string nombre; // the name both would write
+    std::string primero;
+    std::string segundo;
+};
+
+// The first such pair among the file names, in order; nothing when every
+// file's reports have names of their own.
+std::optional<tNombresQueChocan> BuscaNombresQueChocan(const std::vector<std::string>& nombresOriginales);
 
 // From now on SIGINT, SIGTERM and SIGHUP remove every working folder that
 // exists before the process ends by the signal, so an interrupted run leaves

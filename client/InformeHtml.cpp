@@ -405,7 +405,7 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
     const std::string nombre = fs::path(fichero).filename().string();
     pagina.Lineas({"  <BODY>", R"(    <DIV id = "contenedorResultado">)", R"(       <DIV class = "textoConclusion">)",
                    "         <P>INFORME DE VERIFICACIÓN DEL FICHERO: " +
-                       EscapaHtml(EsUtf8Valido(nombre) ? nombre : Cp1252AUtf8(nombre)) +
+                       EscapaHtml(SinControles(EsUtf8Valido(nombre) ? nombre : Cp1252AUtf8(nombre))) +
                        " Norma: " + EscapaHtml(norma) + ".</P>",
                    "       </DIV>"});
 

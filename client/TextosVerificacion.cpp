@@ -1,14 +1,6 @@
 #include "client/TextosVerificacion.h"
 
-#include "shared/Codificacion.h"
-
-namespace {
-
-constexpr std::size_t kInicioLineaMostrado = 200;
-
-bool EsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-} // namespace
+#include "client/TextoPlano.h"
 
 std::string DevuelveMensajeVeredicto(const tResultadoVerificacion& resultado)
 {
@@ -20,13 +12,26 @@ std::string DevuelveMensajeVeredicto(const tResultadoVerificacion& resultado)
     case tVeredicto::Erronea:
         return "LA REMESA ES ERRÓNEA";
     case tVeredicto::NormaDesconocida:
-        // The first line is 8-bit text: one byte, one character.
-        return "El fichero no responde a ninguna norma conocida : " +
-               Cp1252AUtf8(std::string_view(resultado.primeraLinea).substr(0, kInicioLineaMostrado));
+        return "El fichero no responde a ninguna norma conocida : " + resultado.motivo;
     case tVeredicto::Ilegible:
         break;
     }
+    if (!resultado.motivo.empty()) return "No se puede verificar el fichero: " + resultado.motivo;
     return "No se puede leer el fichero";
+}
+
+std::string DevuelveAvisoAjustes(const tResultadoVerificacion& resultado)
+{
+    const std::size_t n = resultado.ajustes.size();
+    if (n == 0) return {};
+    std::string aviso = "AVISO: el fichero ha necesitado " + std::to_string(n) + (n == 1 ? " ajuste" : " ajustes") +
+                        " para poderse procesar; se ha verificado la copia ajustada y el original no tiene "
+                        "esas correcciones";
+    if (resultado.copiaAjustada.empty()) return aviso + " (--out guarda la copia ajustada y su detalle)";
+    aviso += ". Copia ajustada: " + resultado.copiaAjustada.string() + "; detalle:";
+    for (std::size_t i = 0; i < resultado.informesAjuste.size(); ++i)
+        aviso += (i == 0 ? " " : ", ") + resultado.informesAjuste[i].string();
+    return aviso;
 }
 
 std::string DevuelveLineaHallazgo(const tHallazgo& hallazgo)
@@ -55,14 +60,4 @@ int DevuelveCodigoSalida(tVeredicto veredicto)
     return 3;
 }
 
-std::string TextoParaTerminal(std::string_view textoUtf8)
-{
-    std::string salida;
-    salida.reserve(textoUtf8.size());
-    std::size_t pos = 0;
-    while (pos < textoUtf8.size()) {
-        const char32_t c = LeeUtf8(textoUtf8, pos);
-        AnadeUtf8(salida, c == U'\t' ? U' ' : EsControl(c) ? U'?' : c);
-    }
-    return salida;
-}
+std::string TextoParaTerminal(std::string_view textoUtf8) { return SinControles(textoUtf8); }

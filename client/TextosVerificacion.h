@@ -9,9 +9,16 @@
 #include "client/VerificaFichero.h"
 
 // "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS", "LA REMESA ES
-// ERRÓNEA", the unknown-norm message with the first 200 characters of the
-// file's first line, or the unreadable-file message. UTF-8.
+// ERRÓNEA", the unknown-norm message followed by what was found instead,
+// "No se puede leer el fichero", or "No se puede verificar el fichero: "
+// with the reason. UTF-8.
 std::string DevuelveMensajeVeredicto(const tResultadoVerificacion& resultado);
+
+// The warning that the filter adjusted the file before verifying it: how
+// many adjustments, that the bank receives the original, and where the
+// adjusted copy and the reports that list the changes were kept. Empty when
+// nothing was adjusted.
+std::string DevuelveAvisoAjustes(const tResultadoVerificacion& resultado);
 
 // "ERROR 1210 línea 12: <description>" for XML findings,
 // "AVISO 066 registro 15 columna 3: <description>" for flat ones.
@@ -20,6 +27,6 @@ std::string DevuelveLineaHallazgo(const tHallazgo& hallazgo);
 // 0 correct, 1 only warnings, 2 errors, 3 unknown norm or unreadable file.
 int DevuelveCodigoSalida(tVeredicto veredicto);
 
-// The text with every control character (C0, DEL, C1) replaced by "?" (a tab
-// by a space), so bytes taken from a payment file cannot drive the terminal.
+// The text as SinControles leaves it, so bytes taken from a payment file or
+// its name cannot drive the terminal.
 std::string TextoParaTerminal(std::string_view textoUtf8);

@@ -3,13 +3,14 @@
 // back into a verdict and a list of findings.
 #pragma once
 
-#include <array>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "client/AjustesDelFiltro.h"
 #include "client/Hallazgos.h"
 #include "client/IdentificaNorma.h"
 
@@ -39,22 +40,33 @@ enum class tVeredicto {
     CorrectaConAvisos, // failed, but its findings are only warnings
     Erronea,
     NormaDesconocida,  // the engine was not called
-    Ilegible,          // the file could not be read; the engine was not called
+    Ilegible,          // the file could not be read or verified to the end
 };
 
 struct tResultadoVerificacion {
     tVeredicto veredicto = tVeredicto::Ilegible;
     std::string norma;        // as recognised; "DESC" for an unknown norm
     std::string modalidad;
-    std::string primeraLinea; // 8-bit, for the unknown-norm message
+    std::string motivo;       // why the norm is unknown or the file could not be verified, UTF-8
     std::vector<tHallazgo> hallazgos; // sorted as the window lists them
     std::vector<std::string> resumen; // the summary file's lines, UTF-8
+    // What the character filter changed: the engine verified an adjusted
+    // copy, not the file the bank will receive.
+    std::vector<tAjusteDelFiltro> ajustes;
+    // Kept in carpetaInformes (empty otherwise): the adjusted copy, and the
+    // filter and adjustment reports that tell what was changed.
+    std::filesystem::path copiaAjustada;
+    std::vector<std::filesystem::path> informesAjuste;
     bool informesGuardados = true;    // false when a report could not be kept
 };
 
 // Verifies the file at ruta without touching it, and writes the HTML report
 // beside the engine's. The working folder is removed before returning; the
-// reports are kept in carpetaInformes when one is given. Throws std::system_error only when no working folder can be made.
+// reports are kept in carpetaInformes when one is given, with the adjusted
+// copy when the filter changed the file. A file the filter had to adjust and
+// the engine passed is correct with warnings: the bank receives the original.
+// Never throws: a failure on the way (no memory, no working folder) is that
+// file's result, so that the other files of a run are still verified.
 tResultadoVerificacion VerificaFichero(const std::string& ruta, const tAjustesVerificacion& ajustes,
                                        const tLlamadaMotor& motor);
 
@@ -69,14 +81,14 @@ tResultadoVerificacion VerificaCopia(const std::filesystem::path& ficheroTrabajo
 // Verdict given the engine's result and the findings kind of the reports.
 tVeredicto DevuelveVeredicto(bool resultadoMotor, int tipoHallazgos);
 
-// The files of the settings folder the engine needs to verify any norm:
-// catalogues, reference tables and schemas.
-inline constexpr std::array<std::string_view, 9> kFicherosAjustes{
-    "EncuestaZentoria.ini", "EncuestaZentoria19S.ini", "EncuestaZentoria34S.ini",
-    "paises.csv",           "Tipos.Csv",               "Propositos.Csv",
-    "MotivoRechazo.Csv",    "pain.008.001.02.xsd",     "pain.001.001.03.xsd"};
+// The result of a file of no known norm: the engine is not called.
+tResultadoVerificacion DevuelveNormaDesconocida(const tNormaIdentificada& identificada);
 
-// Those of kFicherosAjustes that carpetaPub lacks or that cannot be read.
+// The result of a file whose verification failed on the way, with the reason.
+tResultadoVerificacion DevuelveVerificacionFallida(const std::exception_ptr& fallo);
+
+// The settings files the engine reads for some norm (shared/Normas.h) that
+// carpetaPub lacks or that cannot be read.
 std::vector<std::string> DevuelveAjustesQueFaltan(const std::string& carpetaPub);
 
 // The folder with a trailing "/": the engine appends file names to its folders.

@@ -33,7 +33,7 @@ constexpr std::string_view kAyuda = R"(Uso: zentoria-verify [OPCIONES] FICHERO..
 
 Verifica remesas SEPA (Norma 19.14 y Norma 34.14 planas, pain.008.001.02 y
 pain.001.001.03) con el motor de Zentoria, como la ventana de verificación:
-reconoce la norma por las tres primeras líneas, verifica una copia de trabajo
+reconoce la norma por el comienzo del fichero, verifica una copia de trabajo
 en una carpeta temporal propia y nunca modifica el fichero indicado.
 
 Opciones:
@@ -44,7 +44,9 @@ Opciones:
                             NOMBRE(Dat).txt, NOMBRE(Filtrado).txt,
                             NOMBRE(Ajuste).txt y el informe de verificación
                             NOMBRE.html (sustituye los anteriores del mismo
-                            nombre); sin esta opción no queda nada
+                            nombre), y la copia ajustada NOMBRE(Ajustado).EXT
+                            cuando el filtro ha tenido que cambiar el
+                            fichero; sin esta opción no queda nada
   --format text|json        text (por defecto): los bloques descritos abajo;
                             json: una lista JSON con un objeto por fichero
   --tamano-partix N         tamaño en MB por encima del cual un fichero XML se
@@ -63,17 +65,24 @@ Salida, un bloque por fichero, separados por una línea en blanco:
   Fichero: RUTA
   Norma: U19 | U34 | E19S CORE | E19S COR1 | E19S B2B | E34S
   VEREDICTO
+  AVISO: el fichero ha necesitado N ajustes ... (solo si el filtro de
+    caracteres lo ha cambiado: lo verificado es la copia ajustada, no el
+    original; con --out, dónde quedan la copia y su detalle)
   una línea por incidencia, ordenadas por línea o registro:
     XML:   ERROR|AVISO CÓDIGO línea N: DESCRIPCIÓN
     plano: ERROR|AVISO CÓDIGO registro N columna M: DESCRIPCIÓN
 El veredicto es "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS",
 "LA REMESA ES ERRÓNEA", "El fichero no responde a ninguna norma conocida : "
-seguido del inicio de su primera línea (sin línea "Norma:"), o "No se puede
-leer el fichero".
+seguido de lo que se ha encontrado (sin línea "Norma:"), "No se puede leer
+el fichero" o "No se puede verificar el fichero: " y el motivo. Un fichero
+correcto que el filtro ha tenido que ajustar es correcto con avisos.
 
 Con --format json, cada objeto tiene "file" (el fichero indicado), "norm"
 (la norma, o null si no se reconoce), "verdict" (el veredicto), "status"
-("correct", "warnings", "errors", "unknown" o "unreadable"), "findings"
+("correct", "warnings", "errors", "unknown" o "unreadable"), "adjustments"
+(el número de ajustes del filtro), "adjustment_list" (cada uno con
+"description" y, si es un carácter, "offset"), "adjusted_copy" (la copia
+ajustada guardada con --out, o null), "findings"
 (cada incidencia con "severity" "error" o "warning", "code", "line" y
 "block" en XML o "record" y "column" en plano, y "description") y "summary"
 (las líneas del fichero de resumen).
@@ -189,26 +198,30 @@ fs::path Resuelta(const fs::path& ruta)
     return ec ? ruta.lexically_normal() : resuelta;
 }
 
-// Reports are kept under each file's own name: two files of the same name
-// would overwrite each other's, and a report must never land on a file
-// being verified.
+// Reports are kept under each file's own name: two files whose reports
+// would have the same name would overwrite each other's ("r.xml" and
+// "r.xml(Dat)" both write "r.xml(Dat).txt"), and a report must never land on
+// a file being verified.
 void CompruebaNombresDeInformes(const tOpciones& opciones)
 {
     const fs::path& carpeta = opciones.ajustes.carpetaInformes;
     if (carpeta.empty()) return;
     std::set<fs::path> verificados;
-    std::set<std::string> nombres;
+    std::vector<std::string> nombres;
     for (const std::string& fichero : opciones.ficheros) {
         verificados.insert(Resuelta(fichero));
         const std::string nombre = fs::path(fichero).filename().string();
-        if (!nombre.empty() && !nombres.insert(nombre).second)
-            throw tErrorDeUso{"con --out, dos ficheros no pueden llamarse igual: " + nombre};
+        if (!nombre.empty()) nombres.push_back(nombre);
     }
+    if (const std::optional<tNombresQueChocan> choque = BuscaNombresQueChocan(nombres))
+        throw tErrorDeUso{choque->primero == choque->segundo
+                              ? "con --out, dos ficheros no pueden llamarse igual: " + choque->primero
+                              : "con --out, los informes de " + choque->primero + " y " + choque->segundo +
+                                    " se llamarían igual: " + choque->nombre};
     for (const std::string& nombre : nombres)
-        for (std::string_view sufijo : kSufijosInformes)
-            if (verificados.contains(Resuelta(carpeta / (nombre + std::string(sufijo)))))
-                throw tErrorDeUso{"el informe " + nombre + std::string(sufijo) +
-                                  " sustituiría a un fichero que se verifica"};
+        for (const std::string& guardado : DevuelveNombresGuardados(nombre))
+            if (verificados.contains(Resuelta(carpeta / guardado)))
+                throw tErrorDeUso{"el informe " + guardado + " sustituiría a un fichero que se verifica"};
 }
 
 void CompruebaCarpetas(const tOpciones& opciones)
@@ -242,6 +255,8 @@ void ImprimeResultado(const std::string& fichero, const tResultadoVerificacion& 
         std::cout << "Norma: " << resultado.norma << (resultado.modalidad.empty() ? "" : " ")
                   << resultado.modalidad << '\n';
     std::cout << TextoParaTerminal(DevuelveMensajeVeredicto(resultado)) << '\n';
+    if (const std::string aviso = DevuelveAvisoAjustes(resultado); !aviso.empty())
+        std::cout << TextoParaTerminal(aviso) << '\n';
     for (const tHallazgo& hallazgo : resultado.hallazgos)
         std::cout << TextoParaTerminal(DevuelveLineaHallazgo(hallazgo)) << '\n';
     std::cout.flush();
@@ -290,12 +305,12 @@ public:
         for (std::thread& hilo : hilos_) hilo.join();
     }
 
-    // The result of file i; rethrows what its verification threw.
+    // The result of file i; a failure of its verification is that file's alone.
     tResultadoVerificacion Resultado(std::size_t i)
     {
         std::unique_lock bloqueo(cerrojo_);
         hecho_.wait(bloqueo, [&] { return resultados_[i].has_value(); });
-        if (resultados_[i]->fallo) std::rethrow_exception(resultados_[i]->fallo);
+        if (resultados_[i]->fallo) return DevuelveVerificacionFallida(resultados_[i]->fallo);
         return std::move(resultados_[i]->resultado);
     }
 

@@ -84,13 +84,7 @@ tCopiaPreparada PreparaCopia(const fs::path& ruta, const tCarpetasVentana& carpe
 tResultadoVerificacion VerificaCopiaPreparada(const tCopiaPreparada& copia, const tCarpetasVentana& carpetas,
                                               const tLlamadaMotor& motor)
 {
-    if (copia.identificada.norma == "DESC") {
-        tResultadoVerificacion resultado;
-        resultado.veredicto = tVeredicto::NormaDesconocida;
-        resultado.norma = copia.identificada.norma;
-        resultado.primeraLinea = copia.identificada.primeraLinea;
-        return resultado;
-    }
+    if (copia.identificada.norma == "DESC") return DevuelveNormaDesconocida(copia.identificada);
     tResultadoVerificacion resultado =
         VerificaCopia(copia.ficheroTrabajo, carpetas.salida, copia.identificada, carpetas.ajustes, motor);
     const std::string nombreTrabajo = copia.ficheroTrabajo.filename().string();

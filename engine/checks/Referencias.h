@@ -8,10 +8,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-inline constexpr const char* kFicheroPaises = "paises.csv";
-inline constexpr const char* kFicheroTipos = "Tipos.Csv";
-inline constexpr const char* kFicheroPropositos = "Propositos.Csv";
-inline constexpr const char* kFicheroMotivoRechazo = "MotivoRechazo.Csv";
+// The tables' names (kFicheroPaises, kFicheroTipos, ...).
+#include "shared/Normas.h"
 
 // "paises.csv": number, Spanish name, foreign name, ISO code, SEPA flag,
 // IBAN country, BIC country; comma-separated, each field trimmed.

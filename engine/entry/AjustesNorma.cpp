@@ -4,16 +4,13 @@
 #include <fstream>
 #include <span>
 
-#include "engine/checks/Referencias.h"
 #include "engine/checks/Relleno.h"
 #include "engine/reports/Catalogo.h"
 #include "engine/reports/Errores.h"
 #include "engine/reports/FicherosLog.h"
+#include "shared/Normas.h"
 
 namespace {
-
-constexpr std::string_view kTablasReferencia[] = {kFicheroPaises, kFicheroTipos, kFicheroPropositos,
-                                                  kFicheroMotivoRechazo};
 
 // The codes of each catalogue shipped with the engine, read from data/PUB by the build.
 #include "CodigosCatalogos.inc"

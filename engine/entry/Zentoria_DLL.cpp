@@ -18,30 +18,38 @@
 #include "engine/verif34xml/Verificacion34Xml.h"
 #include "shared/Llamada.h"
 #include "shared/NombresInformes.h"
+#include "shared/Normas.h"
 
 namespace {
 
 // How many replaced or dropped characters the filter report lists.
 constexpr std::size_t kCaracteresListados = 50;
 
+// The norm's settings files and kind (flat norms are filtered by the flat
+// rules and never re-broken) come from the table the callers read too.
 struct tNorma {
     std::string_view codigo;
-    // Catalogue and severity file of the norm, and its schema, in the settings folder.
-    std::string_view encuesta;
-    std::string_view esquema;
-    // Flat norms are filtered by the flat rules and never re-broken.
-    bool plano;
     // Null until the norm's verifier is built: such a file cannot pass.
     tVerificador verificador;
 };
 
 // One row per norm; a verifier is plugged in by filling in its row's last column.
 constexpr tNorma kNormas[] = {
-    {"E19S", kCatalogo19S, "", true, VerificarNormaE19S},
-    {"E34S", kCatalogo34S, "", true, VerificarNormaE34S},
-    {"U19", kCatalogoXml, kEsquema19Xml, false, Verifica19SepaXML},
-    {"U34", kCatalogoXml, kEsquema34Xml, false, Verificar34Xml},
+    {"E19S", VerificarNormaE19S},
+    {"E34S", VerificarNormaE34S},
+    {"U19", Verifica19SepaXML},
+    {"U34", Verificar34Xml},
 };
+
+// A norm the callers know but the engine had no row for would be filtered and pass unverified.
+constexpr bool TieneCadaNormaSuFila()
+{
+    if (std::size(kNormas) != std::size(kNormasVerificadas)) return false;
+    for (std::size_t i = 0; i < std::size(kNormas); ++i)
+        if (kNormas[i].codigo != kNormasVerificadas[i].codigo) return false;
+    return true;
+}
+static_assert(TieneCadaNormaSuFila(), "one row per norm of shared/Normas.h, in its order");
 
 const tNorma* BuscaNorma(const std::string& Norma)
 {
@@ -59,9 +67,10 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     const tAmbitoLlamada llamada;
     const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
     const tNorma* norma = BuscaNorma(Norma);
-    const bool esPlano = norma != nullptr && norma->plano;
-    if (norma != nullptr) {
-        if (const auto ilegible = DevuelveAjusteIlegible(rutaPub, norma->encuesta, norma->esquema)) {
+    const tNormaVerificada* ajustesNorma = BuscaNormaVerificada(Norma);
+    const bool esPlano = ajustesNorma != nullptr && ajustesNorma->plano;
+    if (ajustesNorma != nullptr) {
+        if (const auto ilegible = DevuelveAjusteIlegible(rutaPub, ajustesNorma->catalogo, ajustesNorma->esquema)) {
             EscribeAjusteIlegible(nombres.FicheroLog, esPlano, rutaPub, *ilegible);
             return false;
         }

@@ -6,9 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-inline constexpr const char* kCatalogoXml = "EncuestaZentoria.ini";
-inline constexpr const char* kCatalogo19S = "EncuestaZentoria19S.ini";
-inline constexpr const char* kCatalogo34S = "EncuestaZentoria34S.ini";
+// The catalogues' names (kCatalogoXml, kCatalogo19S, kCatalogo34S).
+#include "shared/Normas.h"
 
 // One entry: its raw value (bytes as stored, trimmed) and the file's line it
 // stands on, for a settings fault to name.

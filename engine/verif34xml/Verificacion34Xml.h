@@ -2,9 +2,8 @@
 #pragma once
 
 #include "engine/reports/Verificador.h"
-
-// The schema, in the settings folder.
-inline constexpr const char* kEsquema34Xml = "pain.001.001.03.xsd";
+// The schema's name in the settings folder, kEsquema34Xml.
+#include "shared/Normas.h"
 
 // Verifies one file (the whole remittance, or one part of a split one):
 // writes its summary and appends its findings to the findings file. Unlike

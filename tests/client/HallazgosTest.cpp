@@ -113,13 +113,34 @@ TEST(DevuelveVeredicto, ElResultadoDelMotorMandaYLosAvisosMatizan)
     EXPECT_EQ(DevuelveVeredicto(false, 2), tVeredicto::Erronea);
 }
 
-TEST(DevuelveMensajeVeredicto, NormaDesconocidaMuestraLos200PrimerosCaracteres)
+TEST(DevuelveMensajeVeredicto, DesconocidaOFallidaDiceElMotivo)
 {
     tResultadoVerificacion resultado;
     resultado.veredicto = tVeredicto::NormaDesconocida;
-    resultado.primeraLinea = std::string(199, 'a') + "\xf1" + "zzz";
-    EXPECT_EQ(DevuelveMensajeVeredicto(resultado),
-              "El fichero no responde a ninguna norma conocida : " + std::string(199, 'a') + "ñ");
+    resultado.motivo = "el fichero está vacío";
+    EXPECT_EQ(DevuelveMensajeVeredicto(resultado), "El fichero no responde a ninguna norma conocida : el fichero está vacío");
+    resultado.veredicto = tVeredicto::Ilegible;
+    resultado.motivo = "no hay memoria suficiente";
+    EXPECT_EQ(DevuelveMensajeVeredicto(resultado), "No se puede verificar el fichero: no hay memoria suficiente");
+    resultado.motivo.clear();
+    EXPECT_EQ(DevuelveMensajeVeredicto(resultado), "No se puede leer el fichero");
+}
+
+TEST(DevuelveAvisoAjustes, CuantosYDondeQuedanLaCopiaYSuDetalle)
+{
+    tResultadoVerificacion resultado;
+    EXPECT_EQ(DevuelveAvisoAjustes(resultado), "");
+    resultado.ajustes = {{"SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML", std::nullopt}};
+    EXPECT_EQ(DevuelveAvisoAjustes(resultado),
+              "AVISO: el fichero ha necesitado 1 ajuste para poderse procesar; se ha verificado la copia ajustada y "
+              "el original no tiene esas correcciones (--out guarda la copia ajustada y su detalle)");
+    resultado.ajustes.push_back({"carácter no admitido en la posición 3 (byte D1)", 3});
+    resultado.copiaAjustada = "out/r.xml(Ajustado).xml";
+    resultado.informesAjuste = {"out/r.xml(Filtrado).txt", "out/r.xml(Ajuste).txt"};
+    EXPECT_EQ(DevuelveAvisoAjustes(resultado),
+              "AVISO: el fichero ha necesitado 2 ajustes para poderse procesar; se ha verificado la copia ajustada y "
+              "el original no tiene esas correcciones. Copia ajustada: out/r.xml(Ajustado).xml; detalle: "
+              "out/r.xml(Filtrado).txt, out/r.xml(Ajuste).txt");
 }
 
 TEST(DevuelveLineaHallazgo, LineaParaXmlYRegistroYColumnaParaPlano)

@@ -286,6 +286,17 @@ TEST_F(InformeHtmlTest, NingunValorDelFicheroInyectaMarcado)
               std::string::npos);
 }
 
+TEST_F(InformeHtmlTest, LosCaracteresDeControlDelNombreNoLleganALaPagina)
+{
+    const std::string nombre = "r\x1b[2J\x07\r\n\x7f\xc2\x85.xml";
+    EscribeFichero(Ruta(nombre + "(Dat).txt"), "n;x;1;100\r\n");
+    int32_t tipo = 0;
+    GeneraInformeHtml(Ruta(nombre), "U19", tipo);
+    const std::string pagina = LeeFichero(Ruta(nombre + ".html"));
+    EXPECT_NE(pagina.find("FICHERO: r?[2J?????.xml Norma: U19."), std::string::npos);
+    for (const char control : {'\x1b', '\x07', '\x7f', '\x85'}) EXPECT_EQ(pagina.find(control), std::string::npos);
+}
+
 TEST_F(InformeHtmlTest, CaracteresFueraDelJuegoDePaginaComoReferencias)
 {
     Informe(".txt", "E;1210;5;\xE2\x82\xAC y \xCE\xA9 y ?;0\r\n");

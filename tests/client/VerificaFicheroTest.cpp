@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "client/CopiaDeTrabajo.h"
 #include "client/VerificaFichero.h"
 #include "shared/Codificacion.h"
 #include "tests/support/Ficheros.h"
@@ -27,6 +29,9 @@ struct tMotorSimulado {
     std::string hallazgos;                 // findings file; none when empty
     bool escribeResumen = false;
     bool resumenEnSalidaPlana = false;     // flat summary in the output folder
+    std::string filtrado;                  // filter report; none when empty
+    std::string ajuste;                    // adjustment report; none when empty
+    bool sinMemoria = false;               // the call runs out of memory
     std::optional<tArgumentosMotor> recibidos;
 
     tLlamadaMotor Llamada()
@@ -34,6 +39,9 @@ struct tMotorSimulado {
         return [this](const tArgumentosMotor& a) {
             recibidos = a;
             EscribeFichero(a.Fichero, "filtrado");
+            if (!filtrado.empty()) EscribeFichero(a.Fichero + "(Filtrado).txt", filtrado);
+            if (!ajuste.empty()) EscribeFichero(a.Fichero + "(Ajuste).txt", ajuste);
+            if (sinMemoria) throw std::bad_alloc();
             if (!hallazgos.empty()) EscribeFichero(a.Fichero + ".txt", hallazgos);
             if (escribeResumen)
                 EscribeFichero((resumenEnSalidaPlana ? a.DirSalidaPlano + a.NombreFichero : a.Fichero) + "(Dat).txt",
@@ -151,8 +159,68 @@ TEST_F(VerificaFicheroTest, NormaDesconocidaNoLlamaAlMotor)
     const tResultadoVerificacion resultado = Verifica("notas.txt", "Lista de la compra\nleche\n");
     EXPECT_EQ(resultado.veredicto, tVeredicto::NormaDesconocida);
     EXPECT_EQ(resultado.norma, "DESC");
-    EXPECT_EQ(resultado.primeraLinea, "Lista de la compra");
+    EXPECT_EQ(resultado.motivo,
+              "la línea 1 no es la cabecera de un fichero de Norma 19.14 ni de Norma 34.14: Lista de la compra");
     EXPECT_FALSE(motor.recibidos);
+}
+
+// The filter report as the engine writes it, after its heading.
+const std::string kFiltrado = "  * FILTRADO DE CARACTERES *\r\n\r\nPos.(Dec) Pos.(HEX) CARACTER (HEX)\r\n"
+                              "--------- --------- --\r\n00000123  0000007B  D1\r\n00000200  000000C8  E9\r\n";
+const std::string kAjuste = "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML\r\n";
+
+TEST_F(VerificaFicheroTest, UnFicheroAjustadoEsCorrectoConAvisosYSeGuardaSuCopiaAjustada)
+{
+    const fs::path informes = carpeta_ / "informes";
+    fs::create_directory(informes);
+    ajustes.carpetaInformes = informes;
+    motor.resultado = true;
+    motor.filtrado = kFiltrado;
+    motor.ajuste = kAjuste;
+
+    const tResultadoVerificacion resultado = Verifica("r 1.xml", kPain008);
+    EXPECT_EQ(resultado.veredicto, tVeredicto::CorrectaConAvisos);
+    ASSERT_EQ(resultado.ajustes.size(), 3u);
+    EXPECT_EQ(resultado.ajustes[0].descripcion, "SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML");
+    EXPECT_FALSE(resultado.ajustes[0].posicion);
+    EXPECT_EQ(resultado.ajustes[1].posicion, 123u);
+    EXPECT_EQ(resultado.ajustes[2].descripcion, "carácter no admitido en la posición 200 (byte E9)");
+    // What the engine verified is kept under a name of its own; the user's file is untouched.
+    EXPECT_EQ(resultado.copiaAjustada, informes / "r 1.xml(Ajustado).xml");
+    EXPECT_EQ(LeeFichero(resultado.copiaAjustada), "filtrado");
+    EXPECT_EQ(resultado.informesAjuste,
+              (std::vector<fs::path>{informes / "r 1.xml(Filtrado).txt", informes / "r 1.xml(Ajuste).txt"}));
+    EXPECT_EQ(LeeFichero(Ruta("r 1.xml")), kPain008);
+
+    // Verified again without adjustments: the earlier copy is not left as if current.
+    motor.filtrado.clear();
+    motor.ajuste.clear();
+    const tResultadoVerificacion limpia = Verifica("r 1.xml", kPain008);
+    EXPECT_EQ(limpia.veredicto, tVeredicto::Correcta);
+    EXPECT_TRUE(limpia.ajustes.empty());
+    EXPECT_TRUE(limpia.copiaAjustada.empty());
+    EXPECT_FALSE(fs::exists(informes / "r 1.xml(Ajustado).xml"));
+}
+
+TEST_F(VerificaFicheroTest, LosAjustesNoMejoranUnVeredictoPeor)
+{
+    motor.ajuste = kAjuste;
+    motor.hallazgos = "ERROR;1210;2;Error;0\r\n";
+    const tResultadoVerificacion resultado = Verifica("r.xml", kPain008);
+    EXPECT_EQ(resultado.veredicto, tVeredicto::Erronea);
+    EXPECT_EQ(resultado.ajustes.size(), 1u);
+    EXPECT_TRUE(resultado.copiaAjustada.empty());
+}
+
+// A failure on the way is the file's result, and its working folder goes.
+TEST_F(VerificaFicheroTest, SinMemoriaElFicheroFallaSoloYSinDejarNada)
+{
+    motor.sinMemoria = true;
+    const tResultadoVerificacion resultado = Verifica("r.xml", kPain008);
+    EXPECT_EQ(resultado.veredicto, tVeredicto::Ilegible);
+    EXPECT_EQ(resultado.motivo, "no hay memoria suficiente");
+    ASSERT_TRUE(motor.recibidos);
+    EXPECT_FALSE(fs::exists(fs::path(motor.recibidos->Fichero).parent_path()));
 }
 
 TEST_F(VerificaFicheroTest, UnFicheroIlegibleNoLlamaAlMotor)
@@ -184,6 +252,23 @@ TEST_F(VerificaFicheroTest, UnNombreQueNoEsUtf8LlegaAlMotorComoTextoValido)
     Verifica("remesa\xf1.xml", kPain008);
     ASSERT_TRUE(motor.recibidos);
     EXPECT_EQ(motor.recibidos->NombreFichero, "remesañ.xml");
+}
+
+// With --out every file's reports and adjusted copy are kept under its own
+// name plus a suffix: two names can still meet.
+TEST(BuscaNombresQueChocan, DosFicherosQueEscribiriaNElMismoNombre)
+{
+    EXPECT_EQ(DevuelveNombreCopiaAjustada("r.xml"), "r.xml(Ajustado).xml");
+    EXPECT_EQ(DevuelveNombreCopiaAjustada("remesa"), "remesa(Ajustado)");
+    EXPECT_FALSE(BuscaNombresQueChocan({"a.xml", "b.xml", "a.xml.txt(Dat)", "r.xml(Ajustado).xml", "r.xml"}));
+
+    const std::optional<tNombresQueChocan> choque = BuscaNombresQueChocan({"x.xml", "r.xml", "r.xml(Dat)"});
+    ASSERT_TRUE(choque);
+    EXPECT_EQ(choque->nombre, "r.xml(Dat).txt");
+    EXPECT_EQ(choque->primero, "r.xml");
+    EXPECT_EQ(choque->segundo, "r.xml(Dat)");
+    EXPECT_EQ(BuscaNombresQueChocan({"r.s19", "r.s19"})->nombre, "r.s19.txt");
+    EXPECT_EQ(BuscaNombresQueChocan({"r(Filtrado)", "r"})->nombre, "r(Filtrado).txt");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,10 @@ const std::string kPain008 =
     "<CstmrDrctDbtInitn>\n<GrpHdr>\n<MsgId>A~B</MsgId>\n</GrpHdr>\n</CstmrDrctDbtInitn>\n</Document>\n";
 
 const std::string kEjemplos = ZENTORIA_EXAMPLES_DIR;
+
+// Enough for the program and the engine on a small file, not for a copy of
+// a 128 MB line.
+constexpr unsigned kLimiteMemoriaMb = 200;
 
 struct tEjecucion {
     int estado = -1;
@@ -67,6 +72,8 @@ protected:
             if (fdSalida < 0 || fdErrores < 0 || dup2(fdSalida, 1) < 0 || dup2(fdErrores, 2) < 0 ||
                 chdir(usuario.c_str()) != 0 || setenv("TMPDIR", tmpdir.c_str(), 1) != 0)
                 _exit(127);
+            const rlimit limite{limiteMemoria_, limiteMemoria_};
+            if (limiteMemoria_ != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limite) != 0) _exit(127);
             execv(programa.c_str(), argv.data());
             _exit(127);
         }
@@ -86,6 +93,9 @@ protected:
         return ejecucion;
     }
 
+    // Address space the program may use, as "ulimit -v" sets it.
+    rlim_t limiteMemoria_ = RLIM_INFINITY;
+
     std::vector<std::string> Contenido(const fs::path& carpeta) const
     {
         std::vector<std::string> nombres;
@@ -95,14 +105,19 @@ protected:
     }
 };
 
-TEST_F(ZentoriaVerify, NormaDesconocidaMuestraElInicioDeLaPrimeraLinea)
+TEST_F(ZentoriaVerify, NormaDesconocidaDiceLoQueHaEncontrado)
 {
     const std::string linea = std::string(200, 'a') + "CORTE";
     EscribeFichero(Usuario("notas.txt"), linea + "\nsegunda\n");
-    const tEjecucion e = Ejecuta({"notas.txt"});
+    EscribeFichero(Usuario("v10.xml"), "<?xml version=\"1.0\"?>\n<!-- v10 -->\n<Document\n xmlns="
+                                       "\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.10\">\n</Document>\n");
+    const tEjecucion e = Ejecuta({"notas.txt", "v10.xml"});
     EXPECT_EQ(e.estado, 3);
-    EXPECT_EQ(e.salida, "Fichero: notas.txt\nEl fichero no responde a ninguna norma conocida : " +
-                            std::string(200, 'a') + "\n");
+    EXPECT_EQ(e.salida, "Fichero: notas.txt\nEl fichero no responde a ninguna norma conocida : la línea 1 no es la "
+                        "cabecera de un fichero de Norma 19.14 ni de Norma 34.14: " + std::string(200, 'a') + "\n\n"
+                        "Fichero: v10.xml\nEl fichero no responde a ninguna norma conocida : el espacio de nombres del "
+                        "elemento raíz, urn:iso:std:iso:20022:tech:xsd:pain.001.001.10, es de una versión que no se "
+                        "admite; se admiten pain.008.001.02 y pain.001.001.03\n");
 }
 
 TEST_F(ZentoriaVerify, FicheroIlegible)
@@ -256,7 +271,11 @@ TEST_F(ZentoriaVerify, EnParaleloSalidaEInformesComoUnoTrasOtro)
     const tEjecucion uno = ejecuta("-j1");
     const tEjecucion varios = ejecuta("-j4");
     EXPECT_EQ(varios.estado, uno.estado);
-    EXPECT_EQ(varios.salida, uno.salida);
+    // The same but for the reports folder the adjusted files' warnings name.
+    std::string salidaVarios = varios.salida;
+    for (std::size_t pos; (pos = salidaVarios.find("informes-j4")) != std::string::npos;)
+        salidaVarios.replace(pos, 11, "informes-j1");
+    EXPECT_EQ(salidaVarios, uno.salida);
     for (const auto& informe : fs::directory_iterator(Ruta("informes-j1")))
         EXPECT_EQ(LeeFichero(Ruta("informes-j4") / informe.path().filename()), LeeFichero(informe.path()))
             << informe.path().filename();
@@ -268,6 +287,7 @@ TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
 {
     EscribeFichero(Usuario("r.xml"), kPain008);
     EscribeFichero(Usuario("r.xml.txt"), "mio");
+    EscribeFichero(Usuario("r.xml(Ajustado).xml"), kPain008);
     fs::create_directory(carpeta_ / "usuario" / "otra");
     EscribeFichero(Usuario("otra/r.xml"), kPain008);
     const std::vector<std::vector<std::string>> casos = {
@@ -282,6 +302,10 @@ TEST_F(ZentoriaVerify, UsoIncorrectoNoVerificaNada)
         // The findings report of r.xml would replace a file being verified.
         {"--out", ".", "r.xml", "r.xml.txt"},
         {"--out", Ruta("informes"), "r.xml", "otra/r.xml"},
+        // Both would write r.xml(Dat).txt.
+        {"--out", Ruta("informes"), "r.xml", "r.xml(Dat)"},
+        // The adjusted copy of r.xml would replace a file being verified.
+        {"--out", ".", "r.xml", "r.xml(Ajustado).xml"},
     };
     for (const auto& argumentos : casos) {
         const tEjecucion e = Ejecuta(argumentos);
@@ -347,7 +371,8 @@ TEST_F(ZentoriaVerify, JsonDiceLoMismoQueElTexto)
     ASSERT_EQ(lista.size(), ficheros.size());
     std::string reconstruido;
     for (const nlohmann::json& objeto : lista) {
-        for (const char* clave : {"file", "norm", "verdict", "status", "findings", "summary"})
+        for (const char* clave :
+             {"file", "norm", "verdict", "status", "adjustments", "adjustment_list", "adjusted_copy", "findings", "summary"})
             EXPECT_TRUE(objeto.contains(clave)) << clave;
         if (!reconstruido.empty()) reconstruido += "\n";
         reconstruido += "Fichero: " + objeto["file"].get<std::string>() + "\n";
@@ -357,6 +382,11 @@ TEST_F(ZentoriaVerify, JsonDiceLoMismoQueElTexto)
             reconstruido += "Norma: " + norma + (norma == "E19S" ? " CORE" : "") + "\n";
         }
         reconstruido += objeto["verdict"].get<std::string>() + "\n";
+        if (objeto["adjustments"] > 0)
+            reconstruido += "AVISO: el fichero ha necesitado " + objeto["adjustments"].dump() + " ajuste" +
+                            (objeto["adjustments"] == 1 ? "" : "s") + " para poderse procesar; se ha verificado la "
+                            "copia ajustada y el original no tiene esas correcciones (--out guarda la copia ajustada y "
+                            "su detalle)\n";
         for (const nlohmann::json& hallazgo : objeto["findings"]) {
             const bool esXml = objeto["norm"].get<std::string>().starts_with("U");
             EXPECT_TRUE(esXml ? hallazgo["line"].is_number_integer() && hallazgo.contains("block")
@@ -381,7 +411,76 @@ TEST_F(ZentoriaVerify, JsonDiceLoMismoQueElTexto)
     }
     for (const std::size_t erronea : {1, 3, 5}) EXPECT_FALSE(lista[erronea]["findings"].empty()) << erronea;
     EXPECT_EQ(lista[4]["norm"], "E34S");
+    // "~" is not admitted: the filter drops it, and the adjusted copy is kept.
+    EXPECT_EQ(lista[1]["adjustments"], 1);
+    EXPECT_EQ(lista[1]["adjusted_copy"], (carpeta_ / "informes" / "erronea.xml(Ajustado).xml").string());
+    EXPECT_TRUE(lista[0]["adjusted_copy"].is_null());
     EXPECT_TRUE(lista[6]["norm"].is_null());
+}
+
+// A correct file the filter had to repair is not reported plainly correct:
+// the bank receives the original. --out keeps the copy that was verified.
+TEST_F(ZentoriaVerify, UnFicheroAjustadoLoDiceEnTextoYJsonYGuardaLaCopiaAjustada)
+{
+    std::string xml = LeeFichero(kEjemplos + "remesa_adeudos.xml");
+    xml.insert(xml.find("?>") + 2, "\n<!-- generado por Contabilidad 7 -->");
+    EscribeFichero(Usuario("comentada.xml"), xml);
+    std::string plana = LeeFichero(kEjemplos + "remesa_adeudos_n1914.txt");
+    plana.replace(plana.find("MONCAYO"), 1, "\xD1");
+    EscribeFichero(Usuario("plana.txt"), plana);
+    const fs::path informes = carpeta_ / "informes";
+
+    const tEjecucion texto = Ejecuta({"comentada.xml", "plana.txt"});
+    EXPECT_EQ(texto.estado, 1);
+    EXPECT_NE(texto.salida.find("Fichero: comentada.xml\nNorma: U19\nREMESA CORRECTA CON AVISOS\nAVISO: el fichero ha "
+                                "necesitado 1 ajuste para poderse procesar; "),
+              std::string::npos)
+        << texto.salida;
+    EXPECT_NE(texto.salida.find("Fichero: plana.txt\nNorma: E19S CORE\nREMESA CORRECTA CON AVISOS\nAVISO: el fichero "
+                                "ha necesitado 1 ajuste"),
+              std::string::npos)
+        << texto.salida;
+
+    const tEjecucion json = Ejecuta({"--format", "json", "--out", informes.string(), "comentada.xml"});
+    EXPECT_EQ(json.estado, 1);
+    const nlohmann::json objeto = nlohmann::json::parse(json.salida).at(0);
+    EXPECT_EQ(objeto["status"], "warnings");
+    EXPECT_EQ(objeto["adjustments"], 1);
+    EXPECT_EQ(objeto["adjustment_list"][0]["description"], "SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML");
+    EXPECT_EQ(objeto["adjusted_copy"], (informes / "comentada.xml(Ajustado).xml").string());
+    EXPECT_TRUE(objeto["findings"].empty());
+    const std::string ajustada = LeeFichero(informes / "comentada.xml(Ajustado).xml");
+    EXPECT_NE(ajustada.find("<GrpHdr>"), std::string::npos);
+    EXPECT_EQ(ajustada.find("Contabilidad"), std::string::npos);
+    EXPECT_EQ(LeeFichero(Usuario("comentada.xml")), xml);
+
+    const tEjecucion conOut = Ejecuta({"--out", informes.string(), "comentada.xml"});
+    EXPECT_NE(conOut.salida.find("Copia ajustada: " + (informes / "comentada.xml(Ajustado).xml").string() +
+                                 "; detalle: " + (informes / "comentada.xml(Ajuste).txt").string() + "\n"),
+              std::string::npos)
+        << conOut.salida;
+}
+
+// One file that would exhaust the memory fails alone: the others are
+// verified and the JSON array is whole. Without a bound, recognition read
+// the 128 MB line of NULs whole, and the run ended with std::bad_alloc.
+TEST_F(ZentoriaVerify, UnFicheroSinMemoriaFallaSoloYElJsonSigueEntero)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit in a limited address space";
+#endif
+    EscribeFichero(Usuario("ceros.xml"), "");
+    fs::resize_file(Usuario("ceros.xml"), std::uintmax_t{128} << 20);
+    fs::copy_file(kEjemplos + "remesa_adeudos.xml", Usuario("bueno.xml"));
+    limiteMemoria_ = std::uintmax_t{kLimiteMemoriaMb} << 20;
+    const tEjecucion e = Ejecuta({"-j1", "--format", "json", "ceros.xml", "bueno.xml"});
+    EXPECT_EQ(e.estado, 3) << e.errores;
+    const nlohmann::json lista = nlohmann::json::parse(e.salida, nullptr, false);
+    ASSERT_TRUE(lista.is_array()) << e.salida;
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0]["status"], "unknown");
+    EXPECT_EQ(lista[1]["status"], "correct");
+    EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
 }
 
 TEST_F(ZentoriaVerify, OutGuardaTambienElInformeHtml)

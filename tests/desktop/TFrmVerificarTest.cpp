@@ -349,7 +349,8 @@ private slots:
     void NormaDesconocidaNoLlamaAlMotor()
     {
         VerificaEligiendo(Usuario("lista de la compra.txt"));
-        QCOMPARE(mensajes_, QStringList{"El fichero no responde a ninguna norma conocida : Leche y pan"});
+        QCOMPARE(mensajes_, QStringList{"El fichero no responde a ninguna norma conocida : la línea 1 no es la "
+                                        "cabecera de un fichero de Norma 19.14 ni de Norma 34.14: Leche y pan"});
         QCOMPARE(llamadasMotor_, 0);
         QVERIFY(!Control<QPushButton>("btnDocumentacion")->isVisible());
         QVERIFY(Informes().isEmpty());
