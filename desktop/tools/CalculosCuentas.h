@@ -37,11 +37,17 @@ struct tResultadoIban {
 };
 tResultadoIban CalculaIbanDeCCC(const QString& ccc);
 
-// The message of "Verificar IBAN" on a cleaned value.
+// The length of a country's IBAN in the IBAN registry; 0 for a country
+// that is not in it.
+int DevuelveLongitudIban(const QString& codigoPais);
+
+// The message of "Verificar IBAN" on a cleaned value: check digits (mod 97),
+// the country's length and, for Spain, the CCC.
 QString VerificaIban(const QString& iban);
 
-// A random IBAN for a country code: a body of 21 to 29 digits, each 0 to 8,
-// after the code and its check digits.
+// A random IBAN for a country code that passes VerificaIban: for Spain a
+// random CCC with its check digits; for a registry country a body of random
+// digits of the country's length; elsewhere a body of 21 to 29 digits.
 QString GeneraIbanAleatorio(const QString& codigoPais, const tAleatorio& aleatorio);
 
 // The check digits of an IBAN whose account part is cuerpo, for a country
