@@ -8,7 +8,7 @@
 #include "client/Hallazgos.h"
 #include "client/VerificaFichero.h"
 
-// "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS", "LA REMESA ES
+// "LA REMESA ES CORRECTA", "LA REMESA ES CORRECTA CON AVISOS", "LA REMESA ES
 // ERRÓNEA", the unknown-norm message with the first 200 characters of the
 // file's first line, or the unreadable-file message. UTF-8.
 std::string DevuelveMensajeVeredicto(const tResultadoVerificacion& resultado);

@@ -66,7 +66,7 @@ Salida, un bloque por fichero, separados por una línea en blanco:
   una línea por incidencia, ordenadas por línea o registro:
     XML:   ERROR|AVISO CÓDIGO línea N: DESCRIPCIÓN
     plano: ERROR|AVISO CÓDIGO registro N columna M: DESCRIPCIÓN
-El veredicto es "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS",
+El veredicto es "LA REMESA ES CORRECTA", "LA REMESA ES CORRECTA CON AVISOS",
 "LA REMESA ES ERRÓNEA", "El fichero no responde a ninguna norma conocida : "
 seguido del inicio de su primera línea (sin línea "Norma:"), o "No se puede
 leer el fichero".

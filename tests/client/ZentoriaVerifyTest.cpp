@@ -391,9 +391,9 @@ TEST_F(ZentoriaVerify, OutGuardaTambienElInformeHtml)
     const tEjecucion e = Ejecuta({"--out", (carpeta_ / "informes").string(), "remesa <b>.xml"});
     EXPECT_EQ(e.estado, 2);
     const std::string pagina = LeeFichero(carpeta_ / "informes" / "remesa <b>.xml.html");
-    EXPECT_NE(pagina.find("REMESA CON ERRORES"), std::string::npos);
+    EXPECT_NE(pagina.find("LA REMESA ES ERR\xD3NEA"), std::string::npos);
     // The working copy's name, escaped; the filter's report of "~" is there.
-    EXPECT_NE(pagina.find("DEL FICHERO: remesa&lt;b&gt;.xml Norma: U19."), std::string::npos);
+    EXPECT_NE(pagina.find("DEL FICHERO: remesa&lt;b&gt;.xml Norma: pain.008.001.02 \x97 adeudos directos."), std::string::npos);
     EXPECT_NE(pagina.find("Filtrado de caracteres"), std::string::npos);
 }
 

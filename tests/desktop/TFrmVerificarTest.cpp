@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -55,6 +57,15 @@ QByteArray PlanoSinNombreDeAcreedor()
     return lineas.join('\n');
 }
 
+// The sample XML file with a character the filter replaces in a debtor's name:
+// verified, the working copy differs from the user's file.
+QByteArray XmlQueSeAjusta()
+{
+    QByteArray xml = Ejemplo("remesa_adeudos.xml");
+    xml.replace("<Nm>MARIA PILAR GIMENEZ LASHERAS</Nm>", "<Nm>MARIA PILAR GIMENEZ~LASHERAS</Nm>");
+    return xml;
+}
+
 // The sample XML file whose group header writes its totals with leading zeros.
 QByteArray XmlConCerosALaIzquierda()
 {
@@ -73,6 +84,9 @@ class TFrmVerificarTest : public QObject {
     QString usuario_;
     tConfiguracionVerificar configuracion_;
     QStringList mensajes_;
+    QList<QMessageBox::Icon> iconos_;
+    QStringList preguntasCopia_;
+    QMessageBox::StandardButton respuestaCopia_ = QMessageBox::Cancel;
     QList<QStringList> lanzados_; // program, then its arguments
     QList<QUrl> documentos_;
     QString destino_;
@@ -87,8 +101,14 @@ class TFrmVerificarTest : public QObject {
         servicios.eligeDestino = [this](const QString&, const QString&, const QString&, const QString&) {
             return destino_;
         };
-        servicios.preguntaSiNo = [](const QString&, const QString&) { return true; };
-        servicios.informa = [this](const QString& texto) { mensajes_ << texto; };
+        servicios.informa = [this](const QString& texto, QMessageBox::Icon icono) {
+            mensajes_ << texto;
+            iconos_ << icono;
+        };
+        servicios.preguntaGuardarCopia = [this](const QString& texto) {
+            preguntasCopia_ << texto;
+            return respuestaCopia_;
+        };
         servicios.lanzaPrograma = [this](const QString& programa, const QStringList& argumentos) {
             lanzados_ << (QStringList{programa} + argumentos);
             return true;
@@ -118,6 +138,7 @@ class TFrmVerificarTest : public QObject {
         QSignalSpy terminada(frame_.get(), &TFrmVerificar::verificacionTerminada);
         elegido_ = ruta;
         mensajes_.clear();
+        iconos_.clear();
         Control<QPushButton>("btnVerifica")->click();
         QVERIFY(terminada.wait(120000));
     }
@@ -128,6 +149,14 @@ class TFrmVerificarTest : public QObject {
         const QTableWidget* lista = Control<QTableWidget>("lstErrores");
         for (int columna = 1; columna < lista->columnCount(); ++columna) celdas << lista->item(fila, columna)->text();
         return celdas;
+    }
+
+    // Presses "Verificar" where nothing is expected to be verified.
+    void VerificaSinEsperar(const QString& ruta)
+    {
+        elegido_ = ruta;
+        Control<QPushButton>("btnVerifica")->click();
+        QVERIFY(!frame_->EnCurso());
     }
 
     bool ListaVisible() const
@@ -170,6 +199,7 @@ private slots:
 
         Escribe(Usuario("adeudos enero.xml"), Ejemplo("remesa_adeudos.xml"));
         Escribe(Usuario("adeudos con ceros.xml"), XmlConCerosALaIzquierda());
+        Escribe(Usuario("adeudos ajustados.xml"), XmlQueSeAjusta());
         Escribe(Usuario("adeudos enero.s19"), Ejemplo("remesa_adeudos_n1914.txt"));
         Escribe(Usuario("adeudos sin acreedor.s19"), PlanoSinNombreDeAcreedor());
         Escribe(Usuario("transferencias.s34"), QByteArray::fromStdString(DevuelveTransferencias34(false)));
@@ -186,6 +216,8 @@ private slots:
         frame_->show();
         lanzados_.clear();
         documentos_.clear();
+        preguntasCopia_.clear();
+        respuestaCopia_ = QMessageBox::Cancel;
         llamadasMotor_ = 0;
     }
 
@@ -211,6 +243,12 @@ private slots:
         QFETCH(QString, norma);
         VerificaEligiendo(Usuario(nombre));
         QCOMPARE(mensajes_, QStringList{"LA REMESA ES CORRECTA"});
+        QCOMPARE(iconos_, QList<QMessageBox::Icon>{QMessageBox::Information});
+        QVERIFY(Control<QLabel>("lblVeredicto")->text().contains("LA REMESA ES CORRECTA"));
+        QVERIFY(Control<QLabel>("lblVeredicto")->text().contains("0 errores y 0 avisos"));
+        QVERIFY(Control<QWidget>("pnlVeredicto")->isVisible());
+        QVERIFY(!Control<QWidget>("pnlCopiaCorregida")->isVisible());
+        QCOMPARE(Control<QLineEdit>("edtFichero")->text(), Usuario(nombre));
         QCOMPARE(frame_->normaActual(), norma);
         // The report is shown; the toggle offers the list.
         QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Errores"));
@@ -222,7 +260,7 @@ private slots:
         QVERIFY(Informes().contains(nombre + ".html"));
         QVERIFY(Informes().contains(nombre + "(Dat).txt"));
         QCOMPARE(QFileInfo(frame_->ficheroTrabajo()).fileName(), QString(nombre).remove(' '));
-        QVERIFY(LeeTodo(configuracion_.carpetaInformes + nombre + ".html").contains("REMESA CORRECTA"));
+        QVERIFY(LeeTodo(configuracion_.carpetaInformes + nombre + ".html").contains("LA REMESA ES CORRECTA"));
         QCOMPARE(Control<QWebEngineView>("rchInforme")->url(),
                  QUrl::fromLocalFile(configuracion_.carpetaInformes + nombre + ".html"));
 
@@ -234,6 +272,9 @@ private slots:
     {
         VerificaEligiendo(Usuario("adeudos con ceros.xml"));
         QCOMPARE(mensajes_, QStringList{"LA REMESA ES ERRÓNEA"});
+        QCOMPARE(iconos_, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(Control<QLabel>("lblVeredicto")->text().contains("LA REMESA ES ERRÓNEA"));
+        QCOMPARE(Control<QTableWidget>("lstErrores")->horizontalHeaderItem(2)->text(), QString("Código"));
         QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Informe"));
         QCOMPARE(Control<QPushButton>("btnAbrir")->text(), QString("Listar Error"));
         QVERIFY(ListaVisible());
@@ -250,6 +291,8 @@ private slots:
             QVERIFY(Fila(fila - 1)[2].toInt() <= Fila(fila)[2].toInt());
         QVERIFY(Informes().contains("adeudos con ceros.xml.txt"));
         Captura("lista-erronea-U19.png");
+        // An unchanged copy: nothing to ask before verifying another file.
+        QVERIFY(!frame_->HayCopiaSinGuardar());
 
         // The editor opens the working copy at the checked finding's line.
         Control<QTableWidget>("lstErrores")->setCurrentCell(0, 2);
@@ -311,10 +354,59 @@ private slots:
         QCOMPARE(mensajes_, QStringList{"LA REMESA ES CORRECTA"});
         QCOMPARE(lista->rowCount(), 0);
         QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Errores"));
-        QVERIFY(!Informes().contains("adeudos sin acreedor.s19.txt"));
-        QVERIFY(Informes().contains("adeudossinacreedor.s19.html"));
+        QVERIFY(!LeeTodo(configuracion_.carpetaInformes + "adeudos sin acreedor.s19.txt").contains("115"));
+        // The reports and the name field still name the user's file.
+        QVERIFY(Informes().contains("adeudos sin acreedor.s19.html"));
+        QCOMPARE(Control<QLineEdit>("edtFichero")->text(), Usuario("adeudos sin acreedor.s19"));
+        // Said plainly: what passed is the corrected copy, not the user's file.
+        QVERIFY(Control<QWidget>("pnlCopiaCorregida")->isVisible());
+        QVERIFY(Control<QLabel>("lblCopiaCorregida")->text().contains("copia corregida"));
+        QVERIFY(frame_->HayCopiaSinGuardar());
+        Captura("copia-corregida.png");
         // Once: a further look does not verify again.
         QVERIFY(!terminada.wait(1500));
+
+        // Verifying another file asks first; cancelled, nothing happens.
+        VerificaSinEsperar(Usuario("adeudos enero.xml"));
+        QCOMPARE(preguntasCopia_.size(), 1);
+        QCOMPARE(llamadasMotor_, 2);
+        // Saved through the banner's button, the copy no longer needs asking.
+        destino_ = Usuario("corregido.s19");
+        Control<QPushButton>("btnGuardarCorregido")->click();
+        QCOMPARE(LeeTodo(destino_), LeeTodo(frame_->ficheroTrabajo()));
+        QVERIFY(!frame_->HayCopiaSinGuardar());
+        QVERIFY(Control<QLabel>("lblCopiaCorregida")->text().contains("guardada"));
+        // The user's own file is untouched.
+        QCOMPARE(LeeTodo(Usuario("adeudos sin acreedor.s19")), QString::fromLatin1(PlanoSinNombreDeAcreedor()));
+    }
+
+    void CopiaAjustadaPreguntaAntesDePerderse()
+    {
+        VerificaEligiendo(Usuario("adeudos ajustados.xml"));
+        QVERIFY(Control<QWidget>("pnlCopiaCorregida")->isVisible());
+        QVERIFY(frame_->HayCopiaSinGuardar());
+        // Closing the tool: cancelled keeps the window, discarded lets it go.
+        QVERIFY(!frame_->close());
+        QCOMPARE(preguntasCopia_.size(), 1);
+        respuestaCopia_ = QMessageBox::Discard;
+        QVERIFY(frame_->close());
+        // Save from the question: the copy is written where the user says.
+        frame_->show();
+        respuestaCopia_ = QMessageBox::Save;
+        destino_ = Usuario("ajustada.xml");
+        QVERIFY(frame_->ConfirmaDescartarCopia());
+        QCOMPARE(LeeTodo(destino_), LeeTodo(frame_->ficheroTrabajo()));
+        QVERIFY(!frame_->HayCopiaSinGuardar());
+    }
+
+    void EscapeNoCierraLaEspera()
+    {
+        auto* espera = frame_->findChild<TfrmInfoProceso*>();
+        espera->lanzaVentanaEsperar();
+        QTest::keyClick(espera, Qt::Key_Escape);
+        QVERIFY(espera->isVisible());
+        QVERIFY(!espera->close());
+        espera->CierraVentanaEsperar();
     }
 
     void FicheroDeTransferenciasCortado()
@@ -352,6 +444,8 @@ private slots:
         QCOMPARE(mensajes_, QStringList{"El fichero no responde a ninguna norma conocida : Leche y pan"});
         QCOMPARE(llamadasMotor_, 0);
         QVERIFY(!Control<QPushButton>("btnDocumentacion")->isVisible());
+        QVERIFY(!Control<QPushButton>("btnInforme")->isEnabled());
+        QVERIFY(!Control<QPushButton>("btnGuardarInforme")->isEnabled());
         QVERIFY(Informes().isEmpty());
     }
 
@@ -394,11 +488,42 @@ private slots:
         QVERIFY(pagina.contains("Cabecera del mensaje (GrpHdr)"));
         QVERIFY(pagina.contains(">1210<"));
     }
+
+    void SinNavegadorNiEditorSeDice()
+    {
+        auto servicios = Servicios();
+        servicios.abreDocumento = [](const QUrl&) { return false; };
+        servicios.lanzaPrograma = [](const QString&, const QStringList&) { return false; };
+        frame_ = std::make_unique<TFrmVerificar>(configuracion_, servicios);
+        frame_->show();
+        VerificaEligiendo(Usuario("adeudos con ceros.xml"));
+        mensajes_.clear();
+        Control<QPushButton>("btnDocumentacion")->click();
+        QCOMPARE(mensajes_.size(), 1);
+        QVERIFY(mensajes_[0].contains("navegador"));
+        Control<QPushButton>("btnInforme")->click();
+        Control<QPushButton>("btnAbrir")->click();
+        QCOMPARE(mensajes_.size(), 2);
+        QVERIFY(mensajes_[1].contains("editor"));
+    }
+
+    // Runs last: what the window leaves behind once it is gone.
+    void NadaEnLaPapeleraYCarpetasVaciasAlSalir()
+    {
+        VerificaEligiendo(Usuario("adeudos enero.xml"));
+        VerificaEligiendo(Usuario("adeudos con ceros.xml"));
+        frame_.reset();
+        const QString papelera = qEnvironmentVariable("XDG_DATA_HOME") + "/Trash";
+        QVERIFY(QDir(papelera + "/files").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        for (const QString& carpeta :
+             {configuracion_.carpetaTemp, configuracion_.carpetaSalida, configuracion_.carpetaInformes})
+            QVERIFY2(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).isEmpty(), qPrintable(carpeta));
+    }
 };
 
 int main(int argc, char** argv)
 {
-    // The trash the window empties its folders into, away from the user's.
+    // The trash the window must not use, away from the user's.
     QTemporaryDir datos;
     qputenv("XDG_DATA_HOME", datos.path().toUtf8());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
