@@ -1,6 +1,5 @@
 #include "desktop/verify/TFrmVerificar.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -336,11 +335,8 @@ void TFrmVerificar::CreaControles()
     lstErrores_->horizontalHeader()->setStretchLastSection(true);
     connect(lstErrores_, &QTableWidget::itemSelectionChanged, this, &TFrmVerificar::MarcaSoloSeleccionada);
     connect(lstErrores_, &QTableWidget::itemActivated, this, [this](QTableWidgetItem* celda) { AbreEditorEnFila(celda->row()); });
-    auto* copiar = new QAction(lstErrores_);
-    copiar->setShortcut(QKeySequence::Copy);
-    copiar->setShortcutContext(Qt::WidgetShortcut);
-    connect(copiar, &QAction::triggered, this, &TFrmVerificar::CopiaFilasSeleccionadas);
-    lstErrores_->addAction(copiar);
+    // Ctrl+C copies whole rows, not the list's current cell.
+    lstErrores_->installEventFilter(this);
 
     rchInforme_ = new QWebEngineView;
     rchInforme_->setObjectName("rchInforme");
@@ -664,6 +660,16 @@ void TFrmVerificar::LlenaLista(const std::vector<tHallazgo>& hallazgos, bool esX
     columnaOrden_ = kColumnaFila;
     lstErrores_->setSortingEnabled(true);
     lstErrores_->sortByColumn(columnaOrden_, Qt::AscendingOrder);
+}
+
+bool TFrmVerificar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lstErrores_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
+        CopiaFilasSeleccionadas();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TFrmVerificar::AbreEditorEnFila(int fila)

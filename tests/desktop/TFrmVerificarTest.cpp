@@ -1,7 +1,11 @@
 // Drives the verification window through real verifications with the real
 // engine, its dialogs, message boxes and editor replaced by recorders.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -487,6 +491,59 @@ private slots:
         const QString pagina = LeeTodo(documentos_[0].toLocalFile());
         QVERIFY(pagina.contains("Cabecera del mensaje (GrpHdr)"));
         QVERIFY(pagina.contains(">1210<"));
+    }
+
+    void ListaOrdenableCopiableYQueAbreElEditor()
+    {
+        VerificaEligiendo(Usuario("adeudos con ceros.xml"));
+        QTableWidget* lista = Control<QTableWidget>("lstErrores");
+        QVERIFY(lista->rowCount() >= 2);
+        // A click on "Código" sorts by code; a second one, the other way.
+        QTest::mouseClick(lista->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(lista->horizontalHeader()->sectionViewportPosition(2) + 5, 5));
+        QVERIFY(Fila(0)[1] <= Fila(1)[1]);
+        QTest::mouseClick(lista->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(lista->horizontalHeader()->sectionViewportPosition(2) + 5, 5));
+        QVERIFY(Fila(0)[1] >= Fila(1)[1]);
+
+        // Ctrl+C copies the selected rows as text, a header line first.
+        lista->setFocus();
+        lista->selectAll();
+        QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lineas = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lineas.size(), lista->rowCount() + 1);
+        QVERIFY(lineas[0].startsWith(u"Inc.\tCódigo\tFila\t"_qs));
+        QCOMPARE(lineas[1], Fila(0).join('\t'));
+
+        // Enter on a finding opens the editor at its line.
+        lista->setCurrentCell(1, 3);
+        QTest::keyClick(lista, Qt::Key_Return);
+        QCOMPARE(lanzados_.size(), 1);
+        QCOMPARE(lanzados_[0], (QStringList{"kate", "-l", Fila(1)[2], "-c", "1", frame_->ficheroTrabajo()}));
+        // Enter on a focused link presses it.
+        auto* informe = Control<QPushButton>("btnInforme");
+        informe->setFocus();
+        QTest::keyClick(informe, Qt::Key_Return);
+        QVERIFY(!ListaVisible());
+    }
+
+    void InformeGuardadoComoPdf()
+    {
+        VerificaEligiendo(Usuario("adeudos con ceros.xml"));
+        EsperaInforme();
+        destino_ = Usuario("informe.pdf");
+        QSignalSpy guardado(frame_.get(), &TFrmVerificar::informePdfGuardado);
+        Control<QPushButton>("btnGuardarInforme")->click();
+        QVERIFY(guardado.wait(60000));
+        QCOMPARE(guardado.first().at(1).toBool(), true);
+        QVERIFY(LeeTodo(destino_).startsWith("%PDF"));
+        // A picture of its first page, for a person to look at.
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftoppm.isEmpty()) QSKIP("pdftoppm (poppler-utils) is not installed");
+        QDir().mkpath(ZENTORIA_CAPTURAS_DIR);
+        QCOMPARE(QProcess::execute(pdftoppm, {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", destino_,
+                                              QDir(ZENTORIA_CAPTURAS_DIR).filePath("informe-pdf")}),
+                 0);
     }
 
     void SinNavegadorNiEditorSeDice()
