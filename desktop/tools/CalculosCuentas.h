@@ -24,7 +24,7 @@ struct tResultadoCCC {
 // computes the check digits ("??" when a character is not a digit).
 tResultadoCCC CalculaCCC(const tCamposCCC& escritos);
 
-// "CCC Aleatorio": entity and branch from 1 to 9998, account from 1 to
+// "CCC aleatorio": entity and branch from 1 to 9998, account from 1 to
 // 9999999998, zero-padded; the check digits are not computed.
 tCamposCCC GeneraCCCAleatorio(const tAleatorio& aleatorio);
 

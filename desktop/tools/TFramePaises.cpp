@@ -21,7 +21,7 @@ TFramePaises::TFramePaises(const std::vector<tPais>& paises, QWidget* padre) : Q
                            QStringLiteral("Escriba el nombre del país, completo o en parte (por ejemplo, «austr»), o su código ISO de dos letras"),
                            "edtIdioma", 0);
     auto* btnBuscar = CreaBoton("Buscar", "btnBuscar");
-    btnContBuscar = CreaBoton(QStringLiteral("Cont. búsqueda"), "btnContBuscar");
+    btnContBuscar = CreaBoton(QStringLiteral("Seguir buscando"), "btnContBuscar");
     btnContBuscar->setEnabled(false);
     auto* btnLimpiarIban2 = CreaBoton("Limpiar", "btnLimpiarIban2");
     rejilla->addLayout(FilaDeBotones({btnBuscar, btnContBuscar, btnLimpiarIban2}), 2, 0);
@@ -31,7 +31,7 @@ TFramePaises::TFramePaises(const std::vector<tPais>& paises, QWidget* padre) : Q
     lstEntidades->setRootIsDecorated(false);
     lstEntidades->setAlternatingRowColors(true);
     lstEntidades->setHeaderLabels({QStringLiteral("Español"), QStringLiteral("Inglés"), QStringLiteral("Código ISO"),
-                                   QStringLiteral("Zona S€PA")});
+                                   QStringLiteral("Zona SEPA")});
     for (const tPais& pais : paises) {
         lstEntidades->addTopLevelItem(
             new QTreeWidgetItem(QStringList{pais.nombre, pais.nombreIngles, pais.codigo, pais.sepa ? "SI" : "NO"}));

@@ -46,7 +46,7 @@ namespace {
 
 constexpr const char* kInforme = "Informe";
 constexpr const char* kErrores = "Errores";
-constexpr const char* kListarError = "Listar Error";
+constexpr const char* kListarError = "Listar error";
 constexpr const char* kAbrir = "Abrir";
 constexpr const char* kCabeceraDescripcion = "Descripción (para más detalle, pulse [Documentación] y busque el código)";
 constexpr int kColumnaFila = 3;
@@ -71,7 +71,7 @@ El botón <b>Errores</b> / <b>Informe</b> cambia entre la lista y el informe.</l
 verifica es una <b>copia corregida</b>, no su fichero: guárdela con <b>Guardar fichero corregido…</b> (Ctrl+S) y
 trabaje en adelante con ella. El informe detalla los ajustes hechos; los que no se han podido resolver aparecen en la
 lista de errores.</li>
-<li>Seleccione una incidencia y pulse <b>Listar Error</b>, o haga doble clic en ella, para abrir el fichero en el editor
+<li>Seleccione una incidencia y pulse <b>Listar error</b>, o haga doble clic en ella, para abrir el fichero en el editor
 en la línea (XML) o en la línea y la columna (plano) de la incidencia. Si modifica el fichero y guarda el cambio,
 Zentoria lo vuelve a verificar automáticamente.</li>
 <li><b>Abrir</b> edita el fichero, sea correcto o erróneo, sin verificarlo después; para verificar lo modificado, pulse
@@ -307,8 +307,8 @@ void TFrmVerificar::CreaControles()
     btnInforme_ = BotonEnlace("btnInforme", kInforme);
     btnAbrir_ = BotonEnlace("btnAbrir", kListarError);
     btnDocumentacion_ = BotonEnlace("btnDocumentacion", "Documentación");
-    btnGuardar_ = BotonEnlace("btnGuardar", "Guardar Fichero");
-    btnGuardarInforme_ = BotonEnlace("btnGuardarInforme", "Guardar Informe");
+    btnGuardar_ = BotonEnlace("btnGuardar", "Guardar fichero");
+    btnGuardarInforme_ = BotonEnlace("btnGuardarInforme", "Guardar informe");
     connect(btnVerifica_, &QPushButton::clicked, this, &TFrmVerificar::ActVerificarExecute);
     connect(btnInforme_, &QPushButton::clicked, this, &TFrmVerificar::ActInformeExecute);
     connect(btnAbrir_, &QPushButton::clicked, this, &TFrmVerificar::ActAbrirExecute);

@@ -33,7 +33,7 @@ TfrmInfoProceso::TfrmInfoProceso(QWidget* padre)
     aviso->addWidget(titulo);
     for (const char* linea : {"- El proceso de validación podría requerir varios minutos.",
                               "- El [Informe] de validación no incluirá la [Fila] del fichero en la que se encuentra el error.",
-                              "- No estarán disponibles las opciones [Abrir] el fichero ni [Listar Error]."})
+                              "- No estarán disponibles las opciones [Abrir] el fichero ni [Listar error]."})
         aviso->addWidget(new QLabel(linea));
 
     auto* lento = new QLabel(QString::fromUtf8(kTextoAvisoLento.data(), static_cast<qsizetype>(kTextoAvisoLento.size())));

@@ -239,7 +239,7 @@ TEST_F(PreparaCopiaTest, GuardaInformeHallazgosYResumenConElNombreElegido)
     EXPECT_EQ(informes, (std::set<std::string>{"mi remesa.s19.txt", "mi remesa.s19.html", "mi remesa.s19(Dat).txt"}));
     EXPECT_NE(LeeFichero(DevuelveInformeGuardado(carpetas, "mi remesa.s19")).find("Filtrado de caracteres"),
               std::string::npos);
-    // The working copy and its filter report stay for the editor and "Guardar Fichero".
+    // The working copy and its filter report stay for the editor and "Guardar fichero".
     std::set<std::string> temp;
     for (const auto& entrada : fs::directory_iterator(carpetas.temp)) temp.insert(entrada.path().filename());
     EXPECT_EQ(temp, (std::set<std::string>{"miremesa.s19", "miremesa.s19(Filtrado).txt"}));

@@ -280,7 +280,7 @@ private slots:
         QVERIFY(Control<QLabel>("lblVeredicto")->text().contains("LA REMESA ES ERRÓNEA"));
         QCOMPARE(Control<QTableWidget>("lstErrores")->horizontalHeaderItem(2)->text(), QString("Código"));
         QCOMPARE(Control<QPushButton>("btnInforme")->text(), QString("Informe"));
-        QCOMPARE(Control<QPushButton>("btnAbrir")->text(), QString("Listar Error"));
+        QCOMPARE(Control<QPushButton>("btnAbrir")->text(), QString("Listar error"));
         QVERIFY(ListaVisible());
         const QTableWidget* lista = Control<QTableWidget>("lstErrores");
         QCOMPARE(lista->columnCount(), 5);

@@ -270,17 +270,17 @@ void CalculosTest::CalculaIdentificador_data()
     QTest::addColumn<QString>("mostrado");
     QTest::addColumn<QStringList>("mensajes");
     const QString avisoSufijo = QStringLiteral(
-        "Aviso: La norma 19 SEPA exige que el sufijo sea numérico, aunque algunas entidades financieras aceptan "
-        "también letras. Consulte si su entidad tramita estos sufijos");
+        "Aviso: la Norma 19.14 SEPA exige que el sufijo sea numérico, aunque algunas entidades financieras aceptan "
+        "también letras. Consulte si su entidad tramita estos sufijos.");
     QTest::newRow("NIF y sufijo 000") << "12345678Z" << "000" << "ES58 000 12345678Z" << QStringList{};
     QTest::newRow("sufijo con letra: se calcula y avisa") << "12345678Z" << "A01" << "ES58 A01 12345678Z" << QStringList{avisoSufijo};
     QTest::newRow("sufijo con guion") << "12345678Z" << "-01" << u"IDENTIFICADOR ERRÓNEO"_qs << QStringList{avisoSufijo};
     QTest::newRow("NIF de ocho caracteres") << "12345678" << "000" << ""
-        << QStringList{u"Un CIF-NIF_NIE válido ha de tener 9 dígitos alfanuméricos"_qs};
+        << QStringList{u"Un NIF, NIE o CIF válido tiene 9 caracteres alfanuméricos."_qs};
     QTest::newRow("NIF con la letra mal") << "12345678A" << "000" << ""
-        << QStringList{u"El CIF/NIF/NIE, introducido no es correcto"_qs};
+        << QStringList{u"El NIF, NIE o CIF introducido no es correcto."_qs};
     QTest::newRow("sufijo corto") << "12345678Z" << "00" << ""
-        << QStringList{u"Sufijo invalido, debe de contener tres caracteres"_qs};
+        << QStringList{u"Sufijo no válido: debe tener tres caracteres."_qs};
 }
 
 void CalculosTest::CalculaIdentificador()
@@ -300,8 +300,8 @@ void CalculosTest::VerificaIdentificador_data()
 {
     QTest::addColumn<QString>("identificador");
     QTest::addColumn<QStringList>("mensajes");
-    const QString correcto = "Identificador Correcto";
-    const QString erroneo = u"Identificador Erróneo"_qs;
+    const QString correcto = "Identificador correcto.";
+    const QString erroneo = u"Identificador erróneo."_qs;
     QTest::newRow("español calculado") << "ES5800012345678Z" << QStringList{correcto};
     QTest::newRow("alemán: su identificación nacional no se mira") << "DE98ZZZ09999999999" << QStringList{correcto};
     QTest::newRow("español con los dígitos bien y el NIF mal") << "ES5400012345678A" << QStringList{erroneo};

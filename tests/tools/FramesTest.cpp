@@ -340,9 +340,9 @@ void FramesTest::VerificarIdentificador_data()
 {
     QTest::addColumn<QString>("identificador");
     QTest::addColumn<QString>("veredicto");
-    QTest::newRow("español, escrito con blancos") << "es58 000 12345678z" << "Identificador Correcto";
-    QTest::newRow("alemán") << "DE98ZZZ09999999999" << "Identificador Correcto";
-    QTest::newRow("español con el NIF mal") << "ES5400012345678A" << u"Identificador Erróneo"_qs;
+    QTest::newRow("español, escrito con blancos") << "es58 000 12345678z" << "Identificador correcto.";
+    QTest::newRow("alemán") << "DE98ZZZ09999999999" << "Identificador correcto.";
+    QTest::newRow("español con el NIF mal") << "ES5400012345678A" << u"Identificador erróneo."_qs;
 }
 
 void FramesTest::VerificarIdentificador()
@@ -381,7 +381,7 @@ void FramesTest::ListaDePaisesSigueLaTablaDelMotor()
 void FramesTest::BuscarPais_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<QStringList>("seleccionados"); // after "Buscar", then each "Cont. búsqueda"
+    QTest::addColumn<QStringList>("seleccionados"); // after "Buscar", then each "Seguir buscando"
     QTest::newRow("AUSTR") << "AUSTR" << QStringList{"AUSTRALIA", "AUSTRIA", "TERRITORIOS AUSTRALES FRANCESES", "TERRITORIOS AUSTRALES FRANCESES"};
     QTest::newRow("en minúsculas") << "austria" << QStringList{"AUSTRIA", "AUSTRIA"};
     QTest::newRow("sin tilde") << "BELGICA" << QStringList{u"BÉLGICA"_qs};
@@ -453,9 +453,9 @@ void FramesTest::IdentificarFicheroAEB_data()
 {
     QTest::addColumn<QByteArray>("contenido");
     QTest::addColumn<QString>("norma");
-    QTest::newRow("19.14 CORE") << QByteArray("0119143001ES00000000000000\r\n") << u"Adeudos directos S€PA norma 19-14 presentaciones Core AEB"_qs;
-    QTest::newRow("34.14 mismo día") << QByteArray("01ORD34156001\n") << u"Transferencias y cheques S€PA norma 34-14 AEB (Abonos en el mismo día)"_qs;
-    QTest::newRow("norma 60") << QByteArray("0120XXXX\r\n") << u"Recaudaciónde tributos norma 60 AEB"_qs;
+    QTest::newRow("19.14 CORE") << QByteArray("0119143001ES00000000000000\r\n") << u"Adeudos directos SEPA norma 19-14 presentaciones Core AEB"_qs;
+    QTest::newRow("34.14 mismo día") << QByteArray("01ORD34156001\n") << u"Transferencias y cheques SEPA norma 34-14 AEB (Abonos en el mismo día)"_qs;
+    QTest::newRow("norma 60") << QByteArray("0120XXXX\r\n") << u"Recaudación de tributos norma 60 AEB"_qs;
     QTest::newRow("desconocido") << QByteArray("<?xml version=\"1.0\"?>\n") << "Fichero desconocido";
 }
 
@@ -487,7 +487,7 @@ void FramesTest::AjustarFicheroAEB()
                                   [&](QWidget*, const QString& nombre) { propuesto = nombre; return nombre; }});
     Muestra(&frame);
     QCOMPARE(RespondeMensajes([&] { Pulsa(&frame, "btnAjustar"); }),
-             QStringList{u"El fichero de norma: Adeudos directos S€PA norma 19-14 presentaciones Core AEB ajustado correctamente."_qs});
+             QStringList{u"Fichero de la norma «Adeudos directos SEPA norma 19-14 presentaciones Core AEB» ajustado correctamente."_qs});
     QCOMPARE(propuesto, ruta + "(Ajustado)");
     QFile ajustado(propuesto);
     QVERIFY(ajustado.open(QIODevice::ReadOnly));
@@ -512,7 +512,7 @@ void FramesTest::AjustarFicheroDesconocidoOCancelado()
                                   [&](QWidget*, const QString&) { pidioGuardar = true; return QString(); }});
     Muestra(&frame);
     QCOMPARE(RespondeMensajes([&] { Pulsa(&frame, "btnAjustar"); }),
-             QStringList{"El fichero no se pudo ajustar, no es de norma conocida"});
+             QStringList{u"El fichero no se ha podido ajustar: no es de ninguna norma conocida."_qs});
     QVERIFY(!pidioGuardar);
 
     elegido.clear(); // the open dialog cancelled
