@@ -64,7 +64,7 @@ const tReglaEstilo kHojaDeEstilo[] = {
       "border-color: black;", "cursor: pointer;", "border-radius: 5px;", "-moz-border-radius: 5px;"}},
     {"input[type=button]:hover", {"background-color: #FFFFFF;"}},
     {".monoespaciada", {"font-family: 'Courier New', monospace;"}},
-    {".respetaBlancos", {"white-space: pre;"}},
+    {".respetaBlancos", {"white-space: pre-wrap;"}},
 };
 
 // Cells of the table rows.

@@ -314,11 +314,19 @@ void TForm1::CargaLogo()
     QSvgRenderer logo(valores_.carpetaPrograma + "logo.svg");
     if (!logo.isValid()) return;
     const qreal escala = devicePixelRatioF();
-    QSize tamano = logo.defaultSize().scaled(imgLogo->size() - QSize(16, 8), Qt::KeepAspectRatio);
-    QPixmap imagen(tamano * escala);
+    const QSize marco = imgLogo->size() - QSize(16, 8);
+    const QSize tamano = logo.defaultSize().scaled(marco - QSize(12, 12), Qt::KeepAspectRatio);
+    QPixmap imagen((tamano + QSize(12, 12)) * escala);
     imagen.setDevicePixelRatio(escala);
     imagen.fill(Qt::transparent);
     QPainter pintor(&imagen);
-    logo.render(&pintor, QRectF(QPointF(0, 0), QSizeF(tamano)));
+    pintor.setRenderHint(QPainter::Antialiasing);
+    // The logo's dark lettering needs a light ground: on a dark theme it gets its own.
+    if (palette().color(QPalette::Window).lightness() < 128) {
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(QColor(0xF4, 0xF6, 0xF9));
+        pintor.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(tamano + QSize(12, 12))), 8, 8);
+    }
+    logo.render(&pintor, QRectF(QPointF(6, 6), QSizeF(tamano)));
     imgLogo->setPixmap(imagen);
 }

@@ -119,7 +119,7 @@ TEST_F(InformeHtmlTest, CabeceraHojaDeEstiloYCierreTalCual)
     EXPECT_NE(pagina.find(".mensajeResultado\r\n{\r\n\tfloat: left;\r\n\twidth: 100%;\r\n\t/* margin-left: 15px; */\r\n"
                           "\t/* padding-top: 15px; */\r\n}\r\n"),
               std::string::npos);
-    EXPECT_NE(pagina.find(".respetaBlancos\r\n{\r\n\twhite-space: pre;\r\n}\r\n</style>\r\n</HEAD>\r\n  <BODY>\r\n"
+    EXPECT_NE(pagina.find(".respetaBlancos\r\n{\r\n\twhite-space: pre-wrap;\r\n}\r\n</style>\r\n</HEAD>\r\n  <BODY>\r\n"
                           "    <DIV id = \"contenedorResultado\">\r\n       <DIV class = \"textoConclusion\">\r\n"
                           "         <P>INFORME DE VERIFICACI\xD3N DEL FICHERO: remesa.xml Norma: pain.008.001.02 \x97 "
                           "adeudos directos.</P>\r\n"

@@ -564,6 +564,55 @@ private slots:
         QVERIFY(mensajes_[1].contains("editor"));
     }
 
+    // Each verdict's banner and box, on a light and on a dark palette. A
+    // stand-in engine answers with warnings only, which no sample file does.
+    void BandasDeCadaVeredictoEnTemaClaroYOscuro()
+    {
+        const QPalette clara = QApplication::palette();
+        QPalette oscura;
+        oscura.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+        oscura.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        oscura.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        oscura.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+        oscura.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        oscura.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        oscura.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        oscura.setColor(QPalette::Link, QColor(0x6C, 0xB4, 0xF0));
+        for (const bool esOscuro : {false, true}) {
+            QApplication::setPalette(esOscuro ? oscura : clara);
+            auto servicios = Servicios();
+            servicios.motor = [](const tArgumentosMotor& a) {
+                std::ofstream(a.Fichero + ".txt") << "A;1102;12;Nombre del deudor demasiado largo;1\r\n";
+                std::ofstream(a.Fichero + "(Dat).txt") << "EMPRESA;ES19ZZZB50876549;4;46375\r\n";
+                return false;
+            };
+            frame_ = std::make_unique<TFrmVerificar>(configuracion_, servicios);
+            frame_->resize(935, 680);
+            frame_->show();
+            const QString tema = esOscuro ? "oscuro" : "claro";
+            VerificaEligiendo(Usuario("adeudos enero.xml"));
+            QCOMPARE(mensajes_, QStringList{"LA REMESA ES CORRECTA CON AVISOS"});
+            QCOMPARE(iconos_, QList<QMessageBox::Icon>{QMessageBox::Warning});
+            QVERIFY(Control<QLabel>("lblVeredicto")->text().contains("0 errores y 1 aviso"));
+            Captura("banda-con-avisos-" + tema + ".png");
+
+            frame_ = std::make_unique<TFrmVerificar>(configuracion_, Servicios());
+            frame_->resize(935, 680);
+            frame_->show();
+            for (const char* fichero : {"adeudos con ceros.xml", "adeudos enero.xml", "adeudos ajustados.xml"}) {
+                VerificaEligiendo(Usuario(fichero));
+                // The banner's text is the palette's, over a tint of the palette's window.
+                const QColor texto = Control<QLabel>("lblVeredicto")->palette().color(QPalette::WindowText);
+                const QColor fondo = Control<QWidget>("pnlVeredicto")->palette().color(QPalette::Window);
+                QVERIFY2(std::abs(texto.lightness() - fondo.lightness()) > 110,
+                         qPrintable(texto.name() + " sobre " + fondo.name()));
+                Captura("banda-" + QString(fichero).remove(".xml").replace(' ', '-') + "-" + tema + ".png");
+                respuestaCopia_ = QMessageBox::Discard;
+            }
+        }
+        QApplication::setPalette(clara);
+    }
+
     // Runs last: what the window leaves behind once it is gone.
     void NadaEnLaPapeleraYCarpetasVaciasAlSalir()
     {
