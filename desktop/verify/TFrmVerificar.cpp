@@ -206,10 +206,11 @@ QFrame* Banda(const char* nombre)
 tPlantillaEditor DevuelvePlantillaEditorAjustes(const QString& ficheroAjustes)
 {
     const QSettings ajustes(ficheroAjustes, QSettings::IniFormat);
+    // A program named in the settings takes, as $VISUAL would, its own way of naming line and column.
+    const std::string programa = Texto(ajustes.value("Editor/Programa").toString());
     tPlantillaEditor plantilla = DevuelvePlantillaEditorPorDefecto(
-        std::getenv("VISUAL"), std::getenv("EDITOR"),
-        [](const std::string& programa) { return !QStandardPaths::findExecutable(Texto(programa)).isEmpty(); });
-    plantilla.programa = Texto(ajustes.value("Editor/Programa", Texto(plantilla.programa)).toString());
+        programa.empty() ? std::getenv("VISUAL") : programa.c_str(), std::getenv("EDITOR"),
+        [](const std::string& nombre) { return !QStandardPaths::findExecutable(Texto(nombre)).isEmpty(); });
     plantilla.argumentosPosicion =
         Texto(ajustes.value("Editor/ArgumentosPosicion", Texto(plantilla.argumentosPosicion)).toString());
     plantilla.argumentosAbrir = Texto(ajustes.value("Editor/ArgumentosAbrir", Texto(plantilla.argumentosAbrir)).toString());

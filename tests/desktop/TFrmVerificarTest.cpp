@@ -406,7 +406,9 @@ private slots:
     void EscapeNoCierraLaEspera()
     {
         auto* espera = frame_->findChild<TfrmInfoProceso*>();
+        espera->avisoLento = true;
         espera->lanzaVentanaEsperar();
+        QVERIFY(espera->findChild<QWidget*>("lblAvisoLento")->isVisible());
         QTest::keyClick(espera, Qt::Key_Escape);
         QVERIFY(espera->isVisible());
         QVERIFY(!espera->close());
@@ -466,6 +468,7 @@ private slots:
             espera->superaTamanoPartix = caso.supera;
             espera->lanzaVentanaEsperar();
             QCOMPARE(espera->findChild<QWidget*>("pnlAvisoGranTamano")->isVisible(), caso.esXml && caso.supera);
+            QVERIFY(!espera->findChild<QWidget*>("lblAvisoLento")->isVisible());
             if (caso.esXml && caso.supera) {
                 QDir().mkpath(ZENTORIA_CAPTURAS_DIR);
                 QVERIFY(espera->grab().save(QDir(ZENTORIA_CAPTURAS_DIR).filePath("espera-gran-tamano.png")));

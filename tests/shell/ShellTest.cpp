@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 
 #include <QDialogButtonBox>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include "desktop/shell/Traspaso.h"
 #include "desktop/shell/TForm1.h"
 #include "desktop/shell/TfrmAcerca.h"
+#include "desktop/shell/TfrmAjustes.h"
 #include "desktop/shell/TfrmVersiones.h"
 #include "desktop/shell/ValoresArranque.h"
 #include "desktop/verify/TFrmVerificar.h"
@@ -95,6 +97,7 @@ private slots:
     void CadaBotonMuestraSoloSuHerramienta_data();
     void CadaBotonMuestraSoloSuHerramienta();
     void RecuerdaTamanoYPosicion();
+    void AjustesDelEditorYDeLaParticion();
     void ArrastrarUnFicheroLoVerifica();
     void PrimeraVistaVaciaLasCarpetasDeTrabajo();
     void SinLogoLaVentanaSeAbreIgual();
@@ -324,6 +327,33 @@ void ShellTest::RecuerdaTamanoYPosicion()
     QCOMPARE(otra.size(), QSize(900, 620));
 }
 
+void ShellTest::AjustesDelEditorYDeLaParticion()
+{
+    const QString ajustes = datos_->filePath("zentoria.ini");
+    {
+        QSettings ini(ajustes, QSettings::IniFormat);
+        ini.setValue("Editor/Programa", "kate");
+        ini.setValue(kClaveTamanoPartix, "20");
+    }
+    TfrmAjustes dialogo(ajustes);
+    QCOMPARE(dialogo.findChild<QLineEdit*>("edtPrograma")->text(), QString("kate"));
+    // Kate's own way of naming line and column, though the settings name only the program.
+    QCOMPARE(dialogo.findChild<QLineEdit*>("edtArgumentosPosicion")->text(), QString("-l {linea} -c {columna} {fichero}"));
+    QCOMPARE(dialogo.findChild<QSpinBox*>("spnTamanoPartix")->value(), 20);
+    QCOMPARE(dialogo.findChild<QSpinBox*>("spnDocumentosPartix")->value(), 1000);
+    dialogo.findChild<QLineEdit*>("edtPrograma")->setText("code --wait");
+    dialogo.findChild<QSpinBox*>("spnTamanoPartix")->setValue(0);
+    dialogo.findChild<QSpinBox*>("spnDocumentosPartix")->setValue(500);
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    QVERIFY(dialogo.grab().save(kCapturas + "TfrmAjustes.png"));
+    dialogo.Guarda();
+    tValoresArranque valores = Valores(ajustes);
+    QCOMPARE(valores.tamanoFicheroPartix, QString("0"));
+    QCOMPARE(valores.documentosAVerificarPartix, QString("500"));
+    QCOMPARE(DevuelvePlantillaEditorAjustes(ajustes).programa, std::string("code --wait"));
+}
+
 void ShellTest::ArrastrarUnFicheroLoVerifica()
 {
     const tValoresArranque valores = Valores();
@@ -362,6 +392,9 @@ void ShellTest::ArrastrarUnFicheroLoVerifica()
     QCOMPARE(ventana.myframe()->findChild<QLineEdit*>("edtFichero")->text(), fichero);
     // The file is remembered among the recent ones.
     QCOMPARE(LeeRecientes(valores.ficheroAjustes), QStringList{fichero});
+    // The menu follows the window: a report to print, nothing corrected to save.
+    QVERIFY(ventana.findChild<QAction*>("actImprimir")->isEnabled());
+    QVERIFY(ventana.findChild<QAction*>("actVerificarOtraVez")->isEnabled());
     // Leaving the program empties its working folders.
     QVERIFY(ventana.close());
     for (const QString& carpeta : {valores.carpetaTemp, valores.carpetaInformes, valores.carpetaSalida})
