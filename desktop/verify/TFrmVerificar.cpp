@@ -220,8 +220,8 @@ tPlantillaEditor DevuelvePlantillaEditorAjustes(const QString& ficheroAjustes)
 tServiciosVerificar DevuelveServiciosReales(tLlamadaMotor motor)
 {
     tServiciosVerificar servicios;
-    servicios.eligeFichero = [] {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Elegir el fichero a verificar", QString(),
+    servicios.eligeFichero = [](const QString& carpeta) {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Elegir el fichero a verificar", carpeta,
                                             kFiltroRemesas + QString(";;Todos los ficheros (*)"));
     };
     servicios.eligeDestino = [](const QString& titulo, const QString& propuesto, const QString& extension,
@@ -421,7 +421,9 @@ void TFrmVerificar::CreaControles()
 void TFrmVerificar::ActVerificarExecute()
 {
     if (enCurso_ || !ConfirmaDescartarCopia()) return;
-    const QString ruta = servicios_.eligeFichero();
+    // Where the last file came from; the user's home the first time.
+    const QString ruta =
+        servicios_.eligeFichero(rutaOriginal_.isEmpty() ? QDir::homePath() : QFileInfo(rutaOriginal_).absolutePath());
     if (!ruta.isEmpty()) VerificaFicheroUsuario(ruta);
 }
 

@@ -44,7 +44,7 @@ struct tConfiguracionVerificar {
 
 // The frame's ways out to the user and the system; tests replace them.
 struct tServiciosVerificar {
-    std::function<QString()> eligeFichero; // empty when cancelled
+    std::function<QString(const QString& carpeta)> eligeFichero; // opens in carpeta; empty when cancelled
     // Save dialog: title, proposed name, default extension, file-type filter; empty when cancelled.
     std::function<QString(const QString&, const QString&, const QString&, const QString&)> eligeDestino;
     // The corrected copy is about to be thrown away: Save, Discard or Cancel.

@@ -101,7 +101,7 @@ class TFrmVerificarTest : public QObject {
     tServiciosVerificar Servicios()
     {
         tServiciosVerificar servicios;
-        servicios.eligeFichero = [this] { return elegido_; };
+        servicios.eligeFichero = [this](const QString&) { return elegido_; };
         servicios.eligeDestino = [this](const QString&, const QString&, const QString&, const QString&) {
             return destino_;
         };

@@ -356,6 +356,10 @@ void ShellTest::AjustesDelEditorYDeLaParticion()
 
 void ShellTest::ArrastrarUnFicheroLoVerifica()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The report page loads Chromium, whose allocator AddressSanitizer cannot share.
+    QSKIP("the report's browser does not run under AddressSanitizer");
+#endif
     const tValoresArranque valores = Valores();
     const QString fichero = datos_->filePath("remesa arrastrada.xml");
     QFile ejemplo(QString(ZENTORIA_EXAMPLES_DIR) + "remesa_adeudos.xml");
