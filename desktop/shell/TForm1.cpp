@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -131,7 +132,13 @@ TForm1::TForm1(tValoresArranque valores, QWidget* padre)
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->setSpacing(0);
     disposicion->addWidget(izquierdo);
-    disposicion->addWidget(pnlPrincipal, 1);
+    // A tool taller than a small window scrolls instead of being squeezed.
+    auto* desplazable = new QScrollArea;
+    desplazable->setObjectName("scrPrincipal");
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setWidget(pnlPrincipal);
+    disposicion->addWidget(desplazable, 1);
     setCentralWidget(cliente);
     CreaMenus();
 

@@ -277,13 +277,29 @@ void ShellTest::VentanaPrincipal()
 void ShellTest::CadaBotonMuestraSoloSuHerramienta_data()
 {
     QTest::addColumn<QSize>("tamano");
-    QTest::newRow("inicial") << QSize(1102, 740);
-    QTest::newRow("el más pequeño") << QSize(800, 560);
+    QTest::addColumn<bool>("oscuro");
+    QTest::newRow("inicial") << QSize(1102, 740) << false;
+    QTest::newRow("el más pequeño") << QSize(800, 560) << false;
+    QTest::newRow("el más pequeño, tema oscuro") << QSize(800, 560) << true;
 }
 
 void ShellTest::CadaBotonMuestraSoloSuHerramienta()
 {
     QFETCH(QSize, tamano);
+    QFETCH(bool, oscuro);
+    const QPalette clara = QApplication::palette();
+    if (oscuro) {
+        QPalette paleta;
+        for (const auto& [rol, color] : {std::pair{QPalette::Window, 0x2B2B2B}, {QPalette::WindowText, 0xEEEEEE},
+                                         {QPalette::Base, 0x1E1E1E}, {QPalette::AlternateBase, 0x333333},
+                                         {QPalette::Text, 0xEEEEEE}, {QPalette::Button, 0x353535},
+                                         {QPalette::ButtonText, 0xEEEEEE}, {QPalette::Link, 0x6CB4F0},
+                                         {QPalette::Mid, 0x555555}})
+            paleta.setColor(rol, QColor::fromRgb(static_cast<QRgb>(color)));
+        QApplication::setPalette(paleta);
+    }
+    const auto restaura = qScopeGuard([&clara] { QApplication::setPalette(clara); });
+    const QString prefijo = QString("TForm1-%1x%2%3-").arg(tamano.width()).arg(tamano.height()).arg(oscuro ? "-oscuro" : "");
     TForm1 ventana(Valores());
     ventana.resize(tamano);
     ventana.show();
@@ -307,8 +323,7 @@ void ShellTest::CadaBotonMuestraSoloSuHerramienta()
         }
         if (QString(frame) == "TFrameIdentificador")
             QVERIFY(!ventana.myframe()->findChild<QWidget*>("pnlIdenInter")->isVisible());
-        QVERIFY(ventana.grab().save(kCapturas + QString("TForm1-%1x%2-").arg(tamano.width()).arg(tamano.height()) +
-                                    frame + ".png"));
+        QVERIFY(ventana.grab().save(kCapturas + prefijo + frame + ".png"));
     }
 }
 
