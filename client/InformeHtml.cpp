@@ -26,21 +26,21 @@ struct tReglaEstilo {
 };
 
 const tReglaEstilo kHojaDeEstilo[] = {
-    {"body", {"font-family: Arial;", "font-size: 11px;"}},
+    {"body", {"font-family: Arial, sans-serif;", "font-size: 10pt;"}},
     {".guiafacil", {"background-color: #F0F0F0;", "margin: 10px;", "padding: 10px;"}},
     {".bloqueImpar", {"background-color: #E5F1F2;", "padding: 5px;"}},
     {".bloquePar", {"background-color: #FFFFFF;", "padding: 5px;"}},
     {".informe",
-     {"float: left;", "width: 755px;", "border: solid;", "margin: 10px;", "padding: 10px;", "border-width: 1px;",
-      "border-color: #E0E0E0;", "border-radius: 5px;", "-moz-border-radius: 5px;"}},
+     {"float: left;", "box-sizing: border-box;", "width: calc(100% - 20px);", "border: solid;", "margin: 10px;",
+      "padding: 10px;", "border-width: 1px;", "border-color: #E0E0E0;", "border-radius: 5px;"}},
     {".listaDeBloques",
      {"border: 1px solid #D0D0D0;", "float: left;", "width: 100%;", "height: 220px;", "margin-top: 10px;",
       "overflow: auto;"}},
     {".margenColumnas", {"margin-right: 10px;"}},
-    {".tituloDetalle", {"float: left;", "font-size: 13px;", "font-weight: bold;"}},
+    {".tituloDetalle", {"float: left;", "font-size: 1.2em;", "font-weight: bold;"}},
     {".descripcionError", {"font-weight: normal;"}},
     {".divTablaDatosRemesa{", {"width: 100%;", "float: left;"}},
-    {".tablaHeaderFijo{", {"font-size: 11px;", "width: 98%;", "text-align: center;"}},
+    {".tablaHeaderFijo{", {"width: 98%;", "text-align: center;"}},
     {".divTablaContenido{",
      {"height: 100px;", "overflow-y: scroll;", "float: left;", "width: 100%;", "border: solid 1px #D0D0D0;"}},
     {".bodyTabla{", {"width: 100%;"}},
@@ -53,37 +53,38 @@ const tReglaEstilo kHojaDeEstilo[] = {
     {".alineacionCentrada{", {"text-align: center;"}},
     {".alineacionDerecha{", {"text-align: right;"}},
     {".celdaConMargen{", {"padding: 3px;"}},
-    {".textoConclusion", {"font-weight: bold;", "font-size: 13px;"}},
-    {"#contenedorResultado", {"width: 800px;", "margin-left: auto;", "margin-right: auto;"}},
+    {".textoConclusion", {"font-weight: bold;", "font-size: 1.2em;"}},
+    {"#contenedorResultado", {"max-width: 60em;", "margin-left: auto;", "margin-right: auto;"}},
     {".divContenedorMensajeResultado", {"margin: 10px;", "padding: 10px;"}},
     {".mensajeResultado", {"float: left;", "width: 100%;", "/* margin-left: 15px; */", "/* padding-top: 15px; */"}},
     {".textoResaltado", {"color: #B50030;", "font-weight: bold;"}},
+    {".textoAviso", {"color: #8A5A00;", "font-weight: bold;"}},
     {"input[type=button]",
      {"padding: 5px;", "background-color: #D0D0D0;", "border-style: solid;", "border-width: 1px;",
       "border-color: black;", "cursor: pointer;", "border-radius: 5px;", "-moz-border-radius: 5px;"}},
     {"input[type=button]:hover", {"background-color: #FFFFFF;"}},
-    {".monoespaciada", {"font-family: Courier New;", "font-size: 13px;"}},
-    {".respetaBlancos", {"white-space: pre;"}},
+    {".monoespaciada", {"font-family: 'Courier New', monospace;"}},
+    {".respetaBlancos", {"white-space: pre-wrap;"}},
 };
 
-// Cells of the table rows; the odd spacing and quoting are the page's own.
+// Cells of the table rows.
 constexpr std::string_view kCeldaNombre =
-    R"(<TD  style = "width:40%"; class= "monoespaciada alineacionIzquierda celdaConMargen columnaNombreOrd">)";
+    R"(<TD  style = "width:40%" class= "monoespaciada alineacionIzquierda celdaConMargen columnaNombreOrd">)";
 constexpr std::string_view kCeldaIdentificador =
-    R"(<TD  style = "width:20%"; class= "monoespaciada alineacionIzquierda celdaConMargen columnaIdOrd">)";
+    R"(<TD  style = "width:20%" class= "monoespaciada alineacionIzquierda celdaConMargen columnaIdOrd">)";
 constexpr std::string_view kCeldaFecha =
-    R"(<TD  style = "width:15%"; class= "monoespaciada alineacionCentrada celdaConMargen columnaFechaEmision">)";
+    R"(<TD  style = "width:15%" class= "monoespaciada alineacionCentrada celdaConMargen columnaFechaEmision">)";
 constexpr std::string_view kCeldaDocumentos =
-    R"(<TD  style = "width:7%";  class= "monoespaciada alineacionDerecha celdaConMargen columnaNDocs">)";
+    R"(<TD  style = "width:7%"  class= "monoespaciada alineacionDerecha celdaConMargen columnaNDocs">)";
 constexpr std::string_view kCeldaImporte =
-    R"(<TD  style = "width:18%"; class= "monoespaciada alineacionDerecha celdaConMargen columnaImporte">)";
+    R"(<TD  style = "width:18%" class= "monoespaciada alineacionDerecha celdaConMargen columnaImporte">)";
 constexpr std::string_view kFilaTexto = R"(<TR><TD><P class="respetaBlancos monoespaciada alineacionIzquierda">)";
 constexpr std::string_view kFinFilaTexto = "</P></TD></TR>";
 
 constexpr std::string_view kCabeceraFiltradoPlano =
-    R"(<TR><TD><PRE><P class="respetaBlancos monoespaciada alineacionIzquierda">SE CONVIERTEN A ?,LOS CARACTERES NO ADMITIDOS POR LA AEB PARA FICHEROS SEPA.SIGUE LA </br>POSICIÓN (DEC-HEX) EN EL FICHERO Y VALOR (HEX) DE LOS CARACTERES ELIMINADOS (50 MÁXIMO)</P></PRE></TD></TR>)";
+    R"(<TR><TD><P class="respetaBlancos monoespaciada alineacionIzquierda">SE CONVIERTEN EN ? LOS CARACTERES NO ADMITIDOS POR LA AEB PARA FICHEROS SEPA. SIGUEN LA<br>POSICIÓN (DEC-HEX) EN EL FICHERO Y EL VALOR (HEX) DE LOS CARACTERES ELIMINADOS (50 COMO MÁXIMO)</P></TD></TR>)";
 constexpr std::string_view kCabeceraFiltradoXml =
-    R"(<TR><TD><PRE><P class="respetaBlancos monoespaciada alineacionIzquierda">SE FILTRAN LOS CARACTERES NO ADMITIDOS POR LA ISO 20022 PARA MENSAJES SEPA O LOS CARACTERES </br>(< > " =), NO PERMITIDOS O MAL EMPLAZADOS SEGÚN EL ESTÁNDAR XML.SIGUE LA </br>POSICIÓN (DEC-HEX) EN EL FICHERO Y VALOR (HEX) DE LOS CARACTERES ELIMINADOS (50 MÁXIMO)</P></PRE></TD></TR>)";
+    R"(<TR><TD><P class="respetaBlancos monoespaciada alineacionIzquierda">SE FILTRAN LOS CARACTERES NO ADMITIDOS POR LA ISO 20022 PARA MENSAJES SEPA Y LOS CARACTERES<br>(&lt; &gt; &quot; =) NO PERMITIDOS O MAL EMPLAZADOS SEGÚN EL ESTÁNDAR XML. SIGUEN LA<br>POSICIÓN (DEC-HEX) EN EL FICHERO Y EL VALOR (HEX) DE LOS CARACTERES ELIMINADOS (50 COMO MÁXIMO)</P></TD></TR>)";
 
 // One row of the summary or detail table, as read from the summary file
 // (UTF-8, not yet formatted).
@@ -130,6 +131,24 @@ std::string FechaPlana(const std::string& ddmmaa)
     return ddmmaa.substr(0, 2) + "/" + ddmmaa.substr(2, 2) + "/20" + ddmmaa.substr(4, 2);
 }
 
+// An XML date (YYYY-MM-DD) shown as the flat ones are, DD/MM/YYYY; any other
+// text as it stands.
+std::string FechaXml(const std::string& fecha)
+{
+    if (fecha.size() != 10 || fecha[4] != '-' || fecha[7] != '-') return fecha;
+    return fecha.substr(8, 2) + "/" + fecha.substr(5, 2) + "/" + fecha.substr(0, 4);
+}
+
+// The norm as a person knows it.
+std::string DevuelveNombreNorma(const std::string& norma)
+{
+    if (norma == "U19") return "pain.008.001.02 — adeudos directos";
+    if (norma == "U34") return "pain.001.001.03 — transferencias";
+    if (norma == "E19S") return "Norma 19.14 — adeudos directos";
+    if (norma == "E34S") return "Norma 34.14 — transferencias";
+    return norma;
+}
+
 // A flat summary line describes the presenter (or, when the presenter's
 // identifier is blank, as for Norma 34.14, the originator) and one originator.
 tResumenRemesa LeeResumenPlano(const std::vector<std::string>& lineas)
@@ -161,7 +180,7 @@ tResumenRemesa LeeResumenXml(const std::vector<std::string>& lineas)
             leido.resumen.push_back({Campo(linea, 1), Campo(linea, 2), "", Campo(linea, 3),
                                      Primeros(Campo(linea, 4), kCaracteresImporteXml)});
         else
-            leido.detalle.push_back({Campo(linea, 1), Campo(linea, 2), Campo(linea, 3), Campo(linea, 4),
+            leido.detalle.push_back({Campo(linea, 1), Campo(linea, 2), FechaXml(Campo(linea, 3)), Campo(linea, 4),
                                      Primeros(Campo(linea, 5), kCaracteresImporteXml)});
     }
     return leido;
@@ -227,7 +246,7 @@ void EscribeTablaResumen(tPagina& pagina, const std::vector<tFilaRemesa>& filas)
 {
     pagina.Linea(R"(<TABLE class = "bodyTabla">)");
     for (const tFilaRemesa& fila : filas) {
-        pagina.Lineas({R"(<TR class =bloqueImpar   filaCuerpoTabla">)",
+        pagina.Lineas({R"(<TR class = "bloqueImpar filaCuerpoTabla">)",
                        Celda(kCeldaNombre, Primeros(fila.nombre, kCaracteresNombre)),
                        Celda(kCeldaIdentificador, fila.identificador),
                        Celda(kCeldaDocumentos, FormateaDocumentos(fila.documentos)),
@@ -254,32 +273,34 @@ void EscribeTablaDetalle(tPagina& pagina, const std::vector<tFilaRemesa>& filas)
 void EscribeBloqueHallazgos(tPagina& pagina, std::size_t numero, const tHallazgo& hallazgo)
 {
     const std::string_view clase = numero % 2 == 1 ? "bloqueImpar" : "bloquePar";
-    const std::string columna = hallazgo.columna.empty() ? "0" : hallazgo.columna;
+    // Red is for errors: a warning does not stop the remittance.
+    const std::string resalte = hallazgo.severidad == "ERROR" ? "textoResaltado" : "textoAviso";
     pagina.Lineas({R"(<DIV class = ")" + std::string(clase) + R"(">)",
                    R"(<P class="descripcionError">)" + hallazgo.severidad + ": " + EscapaHtml(hallazgo.codigo) +
-                       " Fila: " + EscapaHtml(hallazgo.fila) + " Columna: " + EscapaHtml(columna) + "</P>",
+                       " Fila: " + EscapaHtml(hallazgo.fila) +
+                       (hallazgo.columna.empty() ? "" : " Columna: " + EscapaHtml(hallazgo.columna)) + "</P>",
                    "<P>", R"(<SPAN class="margenColumnasErrores">)", "<SPAN>Tipo:</SPAN>",
-                   R"(<SPAN class= "textoResaltado monoespaciada">)" + hallazgo.severidad + "</SPAN>", "</SPAN>",
+                   R"(<SPAN class= ")" + resalte + R"( monoespaciada">)" + hallazgo.severidad + "</SPAN>", "</SPAN>",
                    R"(<SPAN class="margenColumnasErrores">)", "<SPAN>Texto:</SPAN>",
-                   R"(<SPAN class= "textoResaltado monoespaciada">)" + EscapaHtml(hallazgo.descripcion) + "</SPAN>",
+                   R"(<SPAN class= ")" + resalte + R"( monoespaciada">)" + EscapaHtml(hallazgo.descripcion) + "</SPAN>",
                    "</SPAN>", R"(<SPAN class="margenColumnasErrores">)", "</SPAN>", "</P>", "</DIV>"});
 }
 
 void EscribeBloqueAjuste(tPagina& pagina, bool hayFiltrado, const std::vector<std::string>& lineasAjuste)
 {
     pagina.Lineas({R"(<DIV class = "tituloDetalle">Aviso de ajuste</DIV>)", R"(<DIV class = "bloquePar">)",
-                   R"(<TABLE class = "bodyTabla">)", "</br>",
-                   FilaTexto("EL FICHERO HA NECESITADO AJUSTE PARA PODERSE PROCESAR.")});
+                   R"(<TABLE class = "bodyTabla">)",
+                   FilaTexto("EL FICHERO HA NECESITADO AJUSTES PARA PODER PROCESARSE.")});
     if (hayFiltrado)
         pagina.Linea(std::string(kFilaTexto) +
-                     "SE HAN ELIMINADO O SUSTITUIDO LOS CARACTERES UTF-8 NO ADMITIDOS POR LA AEB PARA </br>REMESAS "
-                     "SEPA. Consultar más abajo en el informe el apartado: Filtrado de caracteres" +
+                     "SE HAN ELIMINADO O SUSTITUIDO LOS CARACTERES UTF-8 NO ADMITIDOS POR LA AEB PARA<br>REMESAS "
+                     "SEPA. Consulte más abajo, en este informe, el apartado «Filtrado de caracteres»." +
                      std::string(kFinFilaTexto));
     for (const std::string& linea : lineasAjuste)
         pagina.Linea(FilaTexto(EsUtf8Valido(linea) ? linea : Cp1252AUtf8(linea)));
     pagina.Lineas({std::string(kFilaTexto) +
-                       "GUARDE UNA COPIA DEL FICHERO VALIDADO CON [GUARDAR FICHERO] Y </br>TRABAJE EN ADELANTE CON "
-                       "DICHA COPIA: EL ORIGINAL NO TIENE LAS CORRECCIONES HECHAS" +
+                       "GUARDE LA COPIA CORREGIDA CON [GUARDAR FICHERO CORREGIDO] Y<br>TRABAJE EN ADELANTE CON "
+                       "ELLA: SU FICHERO ORIGINAL NO TIENE LAS CORRECCIONES." +
                        std::string(kFinFilaTexto),
                    "</TABLE>", "</DIV>"});
 }
@@ -287,7 +308,7 @@ void EscribeBloqueAjuste(tPagina& pagina, bool hayFiltrado, const std::vector<st
 // The filter report lists the bytes it changed after a line of dashes.
 void EscribeBloqueFiltrado(tPagina& pagina, bool esXml, const std::vector<std::string>& lineasFiltrado)
 {
-    pagina.Lineas({R"(<DIV class = "bloqueImpar">)", R"(<TABLE class = "bodyTabla">)", "</br>",
+    pagina.Lineas({R"(<DIV class = "bloqueImpar">)", R"(<TABLE class = "bodyTabla">)",
                    esXml ? kCabeceraFiltradoXml : kCabeceraFiltradoPlano, FilaTexto("POS(DEC) POS(HEX) CARACTER (HEX)"),
                    FilaTexto("-------- -------- --------------")});
     const auto guiones = std::find_if(lineasFiltrado.begin(), lineasFiltrado.end(),
@@ -307,11 +328,11 @@ std::string_view DevuelveVeredictoInforme(int32_t tipoHallazgos)
 {
     switch (tipoHallazgos) {
     case 1:
-        return "REMESA CORRECTA CON AVISOS";
+        return "LA REMESA ES CORRECTA CON AVISOS";
     case 2:
-        return "REMESA CORRECTA";
+        return "LA REMESA ES CORRECTA";
     default:
-        return "REMESA CON ERRORES";
+        return "LA REMESA ES ERRÓNEA";
     }
 }
 
@@ -392,8 +413,10 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
     const bool hayAjuste = lineasAjuste.has_value();
 
     tPagina pagina;
-    pagina.Lineas({"<HTML>", "<HEAD>", R"(<META HTTP-EQUIV="Content-Language" CONTENT="es">)",
-                   R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=iso-8859-1">)"});
+    pagina.Lineas({"<!DOCTYPE html>", R"(<HTML lang="es">)", "<HEAD>",
+                   R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1252">)",
+                   R"(<META NAME="viewport" CONTENT="width=device-width, initial-scale=1">)",
+                   "<TITLE>Informe de verificación de la remesa</TITLE>"});
     EscribeHojaDeEstilo(pagina);
 
     const tFicheroHallazgos hallazgos = LeeFicheroHallazgos(fichero + std::string(kSufijoHallazgos), esXml);
@@ -406,7 +429,7 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
     pagina.Lineas({"  <BODY>", R"(    <DIV id = "contenedorResultado">)", R"(       <DIV class = "textoConclusion">)",
                    "         <P>INFORME DE VERIFICACIÓN DEL FICHERO: " +
                        EscapaHtml(SinControles(EsUtf8Valido(nombre) ? nombre : Cp1252AUtf8(nombre))) +
-                       " Norma: " + EscapaHtml(norma) + ".</P>",
+                       " Norma: " + EscapaHtml(DevuelveNombreNorma(norma)) + ".</P>",
                    "       </DIV>"});
 
     if (hayFiltrado || hayAjuste) {
@@ -416,13 +439,15 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
     }
 
     pagina.Lineas({R"(       <DIV class="divContenedorMensajeResultado">)", R"(         <SPAN class = "mensajeResultado">)",
-                   R"(           <SPAN class = "textoConclusion"></br>)" +
+                   R"(           <SPAN class = "textoConclusion">)" +
                        std::string(DevuelveVeredictoInforme(tipoHallazgos)) + "</SPAN>",
                    "         </SPAN>", "       </DIV>"});
 
     const std::vector<std::string> lineas = lineasResumen.value_or(std::vector<std::string>());
     const tResumenRemesa resumen = esXml ? LeeResumenXml(lineas) : LeeResumenPlano(lineas);
     const bool esAdeudo = norma == "E19S" || norma == "U19";
+    // Direct debits are collected for a creditor on a due date; transfers are
+    // sent by an originator on an execution date.
     pagina.Lineas({R"(       <DIV class = "informe">)", R"(         <DIV class = "tituloDetalle">)",
                    "            <SPAN>Resumen de la remesa</SPAN>", "         </DIV>",
                    R"(         <DIV class = "divTablaDatosRemesa">)", R"(           <TABLE class="tablaHeaderFijo">)",
@@ -437,9 +462,10 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
     pagina.Lineas({R"(       <DIV class = "informe">)", R"(         <DIV class = "tituloDetalle">)",
                    "            <SPAN>Detalle de la remesa</SPAN>", "         </DIV>",
                    R"(         <DIV class = "divTablaDatosRemesa">)", R"(           <TABLE class="tablaHeaderFijo">)",
-                   R"(              <TR class="filaCabeceraTabla">)", Cabecera("columnaNombreOrd", "Nombre Ord."),
-                   esXml ? Cabecera("columnaIdOrd", "IBAN") : Cabecera("columnaIdOrd", "Id. Ord."),
-                   Cabecera("columnaFechaEmision", "F. Ejecución"), Cabecera("columnaNDocs", "Nº Docs"),
+                   R"(              <TR class="filaCabeceraTabla">)",
+                   Cabecera("columnaNombreOrd", esAdeudo ? "Acreedor" : "Ordenante"),
+                   esXml ? Cabecera("columnaIdOrd", "IBAN") : Cabecera("columnaIdOrd", esAdeudo ? "Id. Acreedor" : "Id. Ordenante"),
+                   Cabecera("columnaFechaEmision", esAdeudo ? "F. Cobro" : "F. Ejecución"), Cabecera("columnaNDocs", "Nº Docs"),
                    Cabecera("columnaImporte", "Importe"), "              </TR>", "           </TABLE>"});
     EscribeTablaDetalle(pagina, resumen.detalle);
     pagina.Lineas({"         </DIV>", "       </DIV>"});
@@ -458,7 +484,7 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
         pagina.Linea("   </DIV>");
     }
 
-    pagina.Lineas({"    </DIV>", "</FORM>", "</BODY>", "</HTML>"});
+    pagina.Lineas({"    </DIV>", "</BODY>", "</HTML>"});
     return ACodigoDePagina(pagina.Texto());
 }
 

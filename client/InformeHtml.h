@@ -24,8 +24,8 @@ std::string FormateaDocumentos(std::string_view texto);
 // shown as it stands.
 std::string FormateaImporte(std::string_view texto);
 
-// The page, as the bytes of the file: Windows-1252 (which browsers read for
-// the declared iso-8859-1), with CR LF line ends; a character outside that
+// The page, as the bytes of the file: Windows-1252, as it declares, with
+// CR LF line ends; a character outside that
 // code page is written as a numeric reference. fichero is the verified file's
 // path: its reports are fichero + ".txt", "(Dat).txt", "(Filtrado).txt" and
 // "(Ajuste).txt". tipoHallazgos receives 0 (errors, or no report at all),

@@ -8,7 +8,7 @@ std::string DevuelveMensajeVeredicto(const tResultadoVerificacion& resultado)
     case tVeredicto::Correcta:
         return "LA REMESA ES CORRECTA";
     case tVeredicto::CorrectaConAvisos:
-        return "REMESA CORRECTA CON AVISOS";
+        return "LA REMESA ES CORRECTA CON AVISOS";
     case tVeredicto::Erronea:
         return "LA REMESA ES ERRÓNEA";
     case tVeredicto::NormaDesconocida:

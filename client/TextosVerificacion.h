@@ -8,7 +8,7 @@
 #include "client/Hallazgos.h"
 #include "client/VerificaFichero.h"
 
-// "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS", "LA REMESA ES
+// "LA REMESA ES CORRECTA", "LA REMESA ES CORRECTA CON AVISOS", "LA REMESA ES
 // ERRÓNEA", the unknown-norm message followed by what was found instead,
 // "No se puede leer el fichero", or "No se puede verificar el fichero: "
 // with the reason. UTF-8.

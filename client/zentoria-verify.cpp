@@ -71,7 +71,7 @@ Salida, un bloque por fichero, separados por una línea en blanco:
   una línea por incidencia, ordenadas por línea o registro:
     XML:   ERROR|AVISO CÓDIGO línea N: DESCRIPCIÓN
     plano: ERROR|AVISO CÓDIGO registro N columna M: DESCRIPCIÓN
-El veredicto es "LA REMESA ES CORRECTA", "REMESA CORRECTA CON AVISOS",
+El veredicto es "LA REMESA ES CORRECTA", "LA REMESA ES CORRECTA CON AVISOS",
 "LA REMESA ES ERRÓNEA", "El fichero no responde a ninguna norma conocida : "
 seguido de lo que se ha encontrado (sin línea "Norma:"), "No se puede leer
 el fichero" o "No se puede verificar el fichero: " y el motivo. Un fichero

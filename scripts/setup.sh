@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-webengine-dev fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # Desktop: Qt's own dialogs in Spanish; real windows under Xvfb with a window manager, and the PDF report as pictures.
+  qt6-translations-l10n xvfb openbox xdotool poppler-utils imagemagick x11-utils qt6-gtk-platformtheme
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 // The main window: a column of link buttons on the left, and a work area that
-// shows one tool frame at a time.
+// shows one tool frame at a time; a File menu for the verification window.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QMainWindow>
@@ -10,7 +11,9 @@
 #include "desktop/tools/ListaPaises.h"
 
 class QLabel;
+class QMenu;
 class QVBoxLayout;
+class TFrmVerificar;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -20,13 +23,28 @@ public:
     // The tool frame shown now; none at start.
     QWidget* myframe() const { return myframe_; }
 
+    // Shows the verification window and verifies the user's file there (a
+    // file dropped, named on the command line or handed over by a second start).
+    void AbreFichero(const QString& ruta);
+    // Comes to the front, as when a second start hands its files over.
+    void PasaAlFrente();
+
 protected:
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
-    void MuestraHerramienta(std::size_t fila);
+    bool MuestraHerramienta(std::size_t fila);
+    TFrmVerificar* Verificacion();
+    TFrmVerificar* MuestraVerificacion();
+    void CreaMenus();
+    void ActualizaMenus();
+    void ActualizaRecientes();
     void FormShow();
     void CargaLogo();
+    void AbreAjustes();
 
     tValoresArranque valores_;
     std::vector<tPais> paises_;
@@ -35,4 +53,9 @@ private:
     QWidget* pnlPrincipal;
     QVBoxLayout* areaDeTrabajo_;
     QWidget* myframe_ = nullptr;
+    std::optional<std::size_t> herramientaActual_;
+    QMenu* mnuRecientes_ = nullptr;
+    QAction* actGuardar_ = nullptr;
+    QAction* actImprimir_ = nullptr;
+    QAction* actVerificarOtraVez_ = nullptr;
 };

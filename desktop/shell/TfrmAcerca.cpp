@@ -12,11 +12,16 @@
 
 namespace {
 
-QLabel* Etiqueta(const QString& texto, const char* nombre, const char* estilo = "")
+QLabel* Etiqueta(const QString& texto, const char* nombre, qreal escala = 1.0)
 {
     auto* etiqueta = new QLabel(texto);
     etiqueta->setObjectName(nombre);
-    etiqueta->setStyleSheet(estilo);
+    if (escala != 1.0) {
+        QFont grande = etiqueta->font();
+        grande.setBold(true);
+        grande.setPointSizeF(grande.pointSizeF() * escala);
+        etiqueta->setFont(grande);
+    }
     return etiqueta;
 }
 
@@ -48,7 +53,7 @@ TfrmAcerca::TfrmAcerca(const tValoresArranque& valores, const tTextosAcerca& tex
     setWindowTitle(textos.titulo);
 
     auto* datos = new QVBoxLayout;
-    datos->addWidget(Etiqueta(textos.producto, "lblProducto", "font-size: 20pt; font-weight: bold; color: #0b2f55;"));
+    datos->addWidget(Etiqueta(textos.producto, "lblProducto", 2.2));
     datos->addWidget(Etiqueta(textos.version, "lblVersion"));
     datos->addWidget(Etiqueta(textos.motor, "lblMotor"));
     datos->addStretch();

@@ -25,10 +25,15 @@ tValoresArranque DevuelveValoresArranque(const QString& carpetaPrograma, const Q
     valores.ficheroAjustes = ficheroAjustes;
     valores.versionEscritorio = QStringLiteral(ZENTORIA_VERSION_ESCRITORIO);
     valores.fechaVersion = QStringLiteral(ZENTORIA_FECHA_VERSION);
-    const QSettings ajustes(ficheroAjustes, QSettings::IniFormat);
-    valores.tamanoFicheroPartix = ajustes.value("TamanoFicheroPartixZNT", "0").toString();
-    valores.documentosAVerificarPartix = ajustes.value("DocumentosAVerificarPartixZNT", "1000").toString();
+    LeeAjustesParticion(valores);
     return valores;
+}
+
+void LeeAjustesParticion(tValoresArranque& valores)
+{
+    const QSettings ajustes(valores.ficheroAjustes, QSettings::IniFormat);
+    valores.tamanoFicheroPartix = ajustes.value(kClaveTamanoPartix, "0").toString();
+    valores.documentosAVerificarPartix = ajustes.value(kClaveDocumentosPartix, "1000").toString();
 }
 
 tValoresArranque DevuelveValoresDelPrograma()

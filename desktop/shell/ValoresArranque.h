@@ -20,12 +20,19 @@ struct tValoresArranque {
     QString documentosAVerificarPartix; // most transactions per part
 };
 
+// The INI keys of the two split settings.
+inline constexpr const char* kClaveTamanoPartix = "TamanoFicheroPartixZNT";
+inline constexpr const char* kClaveDocumentosPartix = "DocumentosAVerificarPartixZNT";
+
 // The values for a program in carpetaPrograma whose per-user data live in
 // carpetaDatos, with the split settings read from ficheroAjustes (INI keys
 // "TamanoFicheroPartixZNT" and "DocumentosAVerificarPartixZNT"; "0" and
 // "1000" when missing). Folders end with "/"; nothing is created.
 tValoresArranque DevuelveValoresArranque(const QString& carpetaPrograma, const QString& carpetaDatos,
                                          const QString& ficheroAjustes);
+
+// Reads the two split settings again from valores.ficheroAjustes.
+void LeeAjustesParticion(tValoresArranque& valores);
 
 // The values of the running program: the executable's folder, the user's
 // application data and configuration folders.

@@ -62,7 +62,7 @@ struct tReglaNorma {
 // In order; a later row that matches replaces what an earlier one set, so a
 // general row stands before the specific ones that refine it.
 const tReglaNorma kReglas[] = {
-    {ValorEs(4, 120), "Recaudaciónde tributos norma 60 AEB", 100},
+    {ValorEs(4, 120), "Recaudación de tributos norma 60 AEB", 100},
     {ValorYSegunda(170, "6070"), "Cobros por ventanilla norma 57 AEB", 100},
     {ValorEs(4, 265), "Efectos norma 32 AEB", 150},
     {ValorEs(4, 356), "Transferencias y cheques norma E34 AEB", 72},
@@ -72,22 +72,22 @@ const tReglaNorma kReglas[] = {
     {ValorYPrimera(4, 362, 17, "34112"), "Transferencias y cheques norma 34-11 AEB", 72},
     {ValorEs(4, 365), "Devoluciones de efectos norma 32 AEB", 150},
     {ValorEs(4, 5120), "Notificaciones de adeudos por domiciliación 19 AEB", 162},
-    {ValorEs(4, 5170), "Anticipos de credito norma 58 AEB", 162},
+    {ValorEs(4, 5170), "Anticipos de crédito norma 58 AEB", 162},
     {ValorEs(4, 5180), "Comunicación de datos relativos a cheques y pagarés norma 67 AEB", 162},
     {ValorYSegunda(5180, "5380"), "Adeudos por domiciliación norma 19 AEB", 162},
     {ValorEs(4, 5190), "Devoluciones de adeudos por domiciliación 19 AEB", 162},
-    {ValorEs(4, 5195), "Devoluciones de anticipos de credito norma 58 AEB", 162},
-    {ValorEs(3, 21), "Presentación maxiva de tributos norma NRC", 256},
-    {ValorEs(3, 22), "Devoluciones de presentaciones maxivas de tributos norma NRC", 256},
-    {ValorYPrimera(2, 1, 3, "19143"), "Adeudos directos S€PA norma 19-14 presentaciones Core AEB", 600},
-    {ValorYPrimera(2, 1, 3, "19154"), "Adeudos directos S€PA norma 19-14 presentaciones Cor1 AEB", 600},
-    {ValorYPrimera(2, 1, 3, "19445"), "Adeudos directos S€PA norma 19-44 presentaciones B2B AEB", 600},
-    {ValorYPrimera(2, 1, 6, "34145"), "Transferencias y cheques S€PA norma 34-14 AEB", 600},
-    {ValorYPrimera(2, 1, 6, "34156"), "Transferencias y cheques S€PA norma 34-14 AEB (Abonos en el mismo día)", 600},
+    {ValorEs(4, 5195), "Devoluciones de anticipos de crédito norma 58 AEB", 162},
+    {ValorEs(3, 21), "Presentación masiva de tributos norma NRC", 256},
+    {ValorEs(3, 22), "Devoluciones de presentaciones masivas de tributos norma NRC", 256},
+    {ValorYPrimera(2, 1, 3, "19143"), "Adeudos directos SEPA norma 19-14 presentaciones Core AEB", 600},
+    {ValorYPrimera(2, 1, 3, "19154"), "Adeudos directos SEPA norma 19-14 presentaciones Cor1 AEB", 600},
+    {ValorYPrimera(2, 1, 3, "19445"), "Adeudos directos SEPA norma 19-44 presentaciones B2B AEB", 600},
+    {ValorYPrimera(2, 1, 6, "34145"), "Transferencias y cheques SEPA norma 34-14 AEB", 600},
+    {ValorYPrimera(2, 1, 6, "34156"), "Transferencias y cheques SEPA norma 34-14 AEB (Abonos en el mismo día)", 600},
     {ValorEs(2, 11), "Movimientos de cuentas norma 43 AEB", 87},
-    {ValorYPrimera(2, 31, 3, "19143"), "Adeudos directos S€PA norma 19-14 anulaciones Core AEB", 72},
-    {ValorYPrimera(2, 31, 3, "19445"), "Adeudos directos S€PA norma 19-44 anulaciones B2B AEB", 72},
-    {ValorYPrimera(2, 31, 3, "19154"), "Adeudos directos S€PA norma 19-14 anulaciones Cor1 AEB", 72},
+    {ValorYPrimera(2, 31, 3, "19143"), "Adeudos directos SEPA norma 19-14 anulaciones Core AEB", 72},
+    {ValorYPrimera(2, 31, 3, "19445"), "Adeudos directos SEPA norma 19-44 anulaciones B2B AEB", 72},
+    {ValorYPrimera(2, 31, 3, "19154"), "Adeudos directos SEPA norma 19-14 anulaciones Cor1 AEB", 72},
     {[](const tLineasAEB& l) {
          const std::string_view control = Trozo(l.primera, 24, 1);
          return Trozo(l.primera, 1, 3) == "4  " && (control == "1" || control == "3");

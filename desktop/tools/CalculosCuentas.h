@@ -24,7 +24,7 @@ struct tResultadoCCC {
 // computes the check digits ("??" when a character is not a digit).
 tResultadoCCC CalculaCCC(const tCamposCCC& escritos);
 
-// "CCC Aleatorio": entity and branch from 1 to 9998, account from 1 to
+// "CCC aleatorio": entity and branch from 1 to 9998, account from 1 to
 // 9999999998, zero-padded; the check digits are not computed.
 tCamposCCC GeneraCCCAleatorio(const tAleatorio& aleatorio);
 
@@ -37,11 +37,17 @@ struct tResultadoIban {
 };
 tResultadoIban CalculaIbanDeCCC(const QString& ccc);
 
-// The message of "Verificar IBAN" on a cleaned value.
+// The length of a country's IBAN in the IBAN registry; 0 for a country
+// that is not in it.
+int DevuelveLongitudIban(const QString& codigoPais);
+
+// The message of "Verificar IBAN" on a cleaned value: check digits (mod 97),
+// the country's length and, for Spain, the CCC.
 QString VerificaIban(const QString& iban);
 
-// A random IBAN for a country code: a body of 21 to 29 digits, each 0 to 8,
-// after the code and its check digits.
+// A random IBAN for a country code that passes VerificaIban: for Spain a
+// random CCC with its check digits; for a registry country a body of random
+// digits of the country's length; elsewhere a body of 21 to 29 digits.
 QString GeneraIbanAleatorio(const QString& codigoPais, const tAleatorio& aleatorio);
 
 // The check digits of an IBAN whose account part is cuerpo, for a country

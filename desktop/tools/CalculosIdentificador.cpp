@@ -33,9 +33,9 @@ tResultadoIdentificador CalculaIdentificador(const QString& nif, const QString& 
         resultado.validacionFallida = true;
         return resultado;
     };
-    if (nif.size() < 9) return falla("Un CIF-NIF_NIE válido ha de tener 9 dígitos alfanuméricos");
-    if (!Verificar_CIF_NIF(AUtf8(nif), "")) return falla("El CIF/NIF/NIE, introducido no es correcto");
-    if (sufijo.trimmed().size() < 3) return falla("Sufijo invalido, debe de contener tres caracteres");
+    if (nif.size() < 9) return falla("Un NIF, NIE o CIF válido tiene 9 caracteres alfanuméricos.");
+    if (!Verificar_CIF_NIF(AUtf8(nif), "")) return falla("El NIF, NIE o CIF introducido no es correcto.");
+    if (sufijo.trimmed().size() < 3) return falla("Sufijo no válido: debe tener tres caracteres.");
 
     const QString pais = QStringLiteral("ES");
     const bool sufijoNumerico = EsNumerico(AUtf8(sufijo));
@@ -51,8 +51,8 @@ tResultadoIdentificador CalculaIdentificador(const QString& nif, const QString& 
     }
     if (!sufijoNumerico)
         resultado.mensajes << QStringLiteral(
-            "Aviso: La norma 19 SEPA exige que el sufijo sea numérico, aunque algunas entidades financieras "
-            "aceptan también letras. Consulte si su entidad tramita estos sufijos");
+            "Aviso: la Norma 19.14 SEPA exige que el sufijo sea numérico, aunque algunas entidades financieras "
+            "aceptan también letras. Consulte si su entidad tramita estos sufijos.");
     return resultado;
 }
 
@@ -68,6 +68,6 @@ tVerificacionIdentificador VerificaIdentificador(const QString& identificador)
         if (!digitos) resultado.mensajes << kSinDigitos;
         correcto = digitos && *digitos == QString::fromStdString(digitosEscritos);
     }
-    resultado.mensajes << (correcto ? QStringLiteral("Identificador Correcto") : QStringLiteral("Identificador Erróneo"));
+    resultado.mensajes << (correcto ? QStringLiteral("Identificador correcto.") : QStringLiteral("Identificador erróneo."));
     return resultado;
 }

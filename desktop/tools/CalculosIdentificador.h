@@ -13,12 +13,12 @@ struct tResultadoIdentificador {
     QString portapapeles;  // the identifier; empty when none was built
 };
 
-// "Calcular Identificador" on the cleaned tax identifier and suffix.
+// "Calcular identificador" on the cleaned tax identifier and suffix.
 tResultadoIdentificador CalculaIdentificador(const QString& nif, const QString& sufijo);
 
 struct tVerificacionIdentificador {
     QStringList mensajes; // a failure to build the check digits, then the verdict
 };
 
-// "Verificar  Identificador" on a cleaned identifier.
+// "Verificar identificador" on a cleaned identifier.
 tVerificacionIdentificador VerificaIdentificador(const QString& identificador);

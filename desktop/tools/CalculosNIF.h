@@ -1,17 +1,18 @@
 // The tax identifier calculator's computation (frame TFrameNIF): the control
-// character of a NIF, NIE or CIF from its first eight characters.
+// character of a NIF, NIE or CIF from its first eight characters, and the
+// check of a full identifier typed with its control.
 #pragma once
-
-#include <optional>
 
 #include <QString>
 
 struct tResultadoNIF {
-    QString mensaje;      // set when the value cannot be computed and the user is told why
-    QString mostrado;     // the 8 characters, a blank and the control
-    QString portapapeles; // the 8 characters and the control
+    QString mensaje;      // what the user is told; may come with a result
+    QString mostrado;     // the 8 characters, a blank and the control; empty: no result
+    QString portapapeles; // the 8 characters and the control; empty: nothing to copy
 };
 
-// "Verificar" on a cleaned value. Nothing when a CIF carries a non-digit
-// where its control needs one: the action then ends silently.
-std::optional<tResultadoNIF> CalculaNIF(const QString& valor);
+// "Verificar" on a cleaned value: 8 characters are completed with their
+// control; 9 are checked, and a wrong control is named with the right one.
+// A value whose control cannot be computed (first character of no class,
+// a non-digit where a digit goes) gets a message and no result.
+tResultadoNIF CalculaNIF(const QString& valor);

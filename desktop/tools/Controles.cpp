@@ -22,7 +22,8 @@ QLineEdit* AnadeCampo(QGridLayout* rejilla, int fila, int columna, const QString
     campo->setObjectName(nombre);
     if (maxLength > 0) campo->setMaxLength(maxLength);
     campo->setReadOnly(soloLectura);
-    if (soloLectura) campo->setStyleSheet("QLineEdit { background: #f3f5f8; }");
+    // A result, not a field to type in: set apart with the palette's own shade.
+    if (soloLectura) campo->setStyleSheet("QLineEdit { background: palette(alternate-base); }");
     etiqueta->setBuddy(campo);
     rejilla->addWidget(etiqueta, fila, columna, 1, columnas);
     rejilla->addWidget(campo, fila + 1, columna, 1, columnas);
@@ -44,7 +45,8 @@ QHBoxLayout* FilaDeBotones(std::initializer_list<QPushButton*> botones)
     return fila;
 }
 
-TFiltroDigitos::TFiltroDigitos(QLineEdit* campo, bool primeroLibre) : QObject(campo), primeroLibre_(primeroLibre)
+TFiltroDigitos::TFiltroDigitos(QLineEdit* campo, bool primeroLibre, int posicionLibre)
+    : QObject(campo), primeroLibre_(primeroLibre), posicionLibre_(posicionLibre)
 {
     campo->installEventFilter(this);
 }
@@ -58,6 +60,7 @@ bool TFiltroDigitos::eventFilter(QObject* objeto, QEvent* evento)
     // Keys without a printable character (arrows, Enter, backspace) and the shortcuts pass.
     if (texto.size() != 1 || !texto[0].isPrint() || (tecla->modifiers() & Qt::ControlModifier)) return false;
     if (primeroLibre_ && campo->text().isEmpty()) return false;
+    if (campo->text().size() == posicionLibre_ && campo->cursorPosition() == posicionLibre_) return false;
     const auto admitido = FiltraCaracterDigito(texto[0]);
     if (admitido == texto[0]) return false;
     // Swallowed, or typed as another character ("." as ",").
@@ -83,7 +86,8 @@ void DisponSeccionesYAyuda(QWidget* frame, std::initializer_list<QWidget*> secci
     ayuda->setObjectName(nombreAyuda);
     ayuda->setHtml(QString::fromUtf8(ayudaHtml));
     ayuda->setFrameShape(QFrame::NoFrame);
-    ayuda->setStyleSheet("QTextBrowser { background: #f4f7fb; border-left: 3px solid #1f5f9e; padding: 6px; }");
+    ayuda->setStyleSheet("QTextBrowser { background: palette(alternate-base); border-left: 3px solid palette(link); "
+                         "padding: 6px; }");
     auto* principal = new QHBoxLayout(frame);
     principal->setContentsMargins(0, 0, 0, 0);
     principal->addLayout(columna, 3);

@@ -26,17 +26,19 @@ QHBoxLayout* FilaDeBotones(std::initializer_list<QPushButton*> botones);
 
 // Key filter of a digit field: digits, backspace, "," and the Ctrl shortcuts
 // pass, "." is typed as ",", other characters are swallowed. With
-// primeroLibre the field's first character may be any key.
+// primeroLibre the field's first character may be any key; with posicionLibre
+// (0-based) so may the character typed when the field holds that many.
 class TFiltroDigitos : public QObject {
     Q_OBJECT
 public:
-    TFiltroDigitos(QLineEdit* campo, bool primeroLibre = false);
+    TFiltroDigitos(QLineEdit* campo, bool primeroLibre = false, int posicionLibre = -1);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     bool primeroLibre_;
+    int posicionLibre_;
 };
 
 // A message box with the program's title and an OK button.

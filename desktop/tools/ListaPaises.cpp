@@ -72,9 +72,19 @@ QString EntradaListaPaises(const tPais& pais)
     return pais.nombre + ';' + pais.nombreIngles + ';' + pais.codigo + ';' + (pais.sepa ? "SI" : "NO");
 }
 
-qsizetype BuscaEntrada(const QStringList& entradas, const QString& texto, qsizetype desde)
+QString DevuelveClaveBusqueda(const QString& texto) { return ClaveDeOrden(texto).toUpper(); }
+
+qsizetype BuscaPais(const std::vector<tPais>& paises, const QString& texto, qsizetype desde)
 {
-    for (qsizetype i = std::max<qsizetype>(desde, 0); i < entradas.size(); ++i)
-        if (entradas[i].contains(texto, Qt::CaseSensitive)) return i;
+    const QString buscado = DevuelveClaveBusqueda(texto.trimmed());
+    if (buscado.isEmpty()) return -1;
+    const bool esCodigo = buscado.size() == 2 && buscado[0].isLetter() && buscado[1].isLetter();
+    for (auto i = static_cast<std::size_t>(std::max<qsizetype>(desde, 0)); i < paises.size(); ++i) {
+        const tPais& pais = paises[i];
+        const bool coincide = esCodigo ? pais.codigo == buscado
+                                       : DevuelveClaveBusqueda(pais.nombre).contains(buscado) ||
+                                             DevuelveClaveBusqueda(pais.nombreIngles).contains(buscado);
+        if (coincide) return static_cast<qsizetype>(i);
+    }
     return -1;
 }

@@ -29,6 +29,11 @@ QString CodigoDeEntradaCombo(const QString& entrada);
 // The look-up's entry: Spanish name ";" English name ";" code ";" "SI" or "NO".
 QString EntradaListaPaises(const tPais& pais);
 
-// Index of the first entry from desde on that contains texto (case-sensitive);
-// -1 when none does.
-qsizetype BuscaEntrada(const QStringList& entradas, const QString& texto, qsizetype desde);
+// A text as the look-up compares it: upper case, without accents.
+QString DevuelveClaveBusqueda(const QString& texto);
+
+// Index of the first country from desde on that the look-up finds; -1 when
+// none. Two letters are an ISO code, looked up in the code column ("ES" is
+// Spain); any other text is looked for in the Spanish and English names,
+// regardless of case and accents ("belgica" finds BÉLGICA).
+qsizetype BuscaPais(const std::vector<tPais>& paises, const QString& texto, qsizetype desde);

@@ -30,7 +30,7 @@ const char* const kAyuda = R"(<p><b>CCC (Código de Cuenta Cliente)</b>: 20 díg
 <li>Cuenta: hasta 30 letras o dígitos; en España, el CCC.</li>
 </ul>
 <p><b>¡ATENCIÓN!</b> Se puede calcular el IBAN de cualquier país independientemente de que dicho país trabaje o no con IBAN.</p>
-<p>El resultado del calcular un IBAN o un CCC se copia al portapapeles y puede pegarse en otras aplicaciones.</p>
+<p>El resultado de calcular un IBAN o un CCC se copia al portapapeles y puede pegarse en otras aplicaciones.</p>
 <p><i>La información sobre países y zona SEPA se ofrece solo a título informativo.</i></p>)";
 
 } // namespace
@@ -44,10 +44,10 @@ TFrameCuentas::TFrameCuentas(const std::vector<tPais>& paises, QWidget* padre, t
     auto* rejillaCCC = new QGridLayout(ccc);
     Entidadedit = AnadeCampo(rejillaCCC, 0, 0, "Entidad (4)", "Entidadedit", 4);
     oficinaedit = AnadeCampo(rejillaCCC, 0, 1, "Oficina (4)", "oficinaedit", 4);
-    numeroedit = AnadeCampo(rejillaCCC, 0, 2, QStringLiteral("Nº de Cuenta (10 dígitos)"), "numeroedit", 10);
+    numeroedit = AnadeCampo(rejillaCCC, 0, 2, QStringLiteral("N.º de cuenta (10 dígitos)"), "numeroedit", 10);
     edt2 = AnadeCampo(rejillaCCC, 2, 0, "Resultado (disponible en el portapapeles)", "edt2", 0, true, 3);
     auto* BtnCCC = CreaBoton("Calcular CCC", "BtnCCC");
-    auto* btnCCCAleatorio = CreaBoton("CCC Aleatorio", "btnCCCAleatorio");
+    auto* btnCCCAleatorio = CreaBoton("CCC aleatorio", "btnCCCAleatorio");
     auto* btnLimpiarCCC = CreaBoton("Limpiar", "btnLimpiarCCC");
     rejillaCCC->addLayout(FilaDeBotones({BtnCCC, btnCCCAleatorio, btnLimpiarCCC}), 4, 0, 1, 3);
     rejillaCCC->setColumnStretch(2, 1);

@@ -15,8 +15,8 @@ namespace {
 
 const char* const kAyuda = R"(<p>Esta herramienta calcula el <b>código de identificación AT-02</b> del acreedor (adeudos directos SEPA) a partir de un CIF, NIF o NIE español y un sufijo de tres caracteres, y valida un identificador español ya formado.</p>
 <p>De los identificadores internacionales solo se comprueba que sean técnicamente correctos: país ISO y dígitos de control.</p>
-<p><b>Cálculo</b>: escriba el CIF, NIF o NIE completo (9 caracteres) y el sufijo (3) y pulse <b>Calcular Identificador</b>; el resultado se copia al portapapeles.</p>
-<p><b>Verificación</b>: escriba el identificador completo y pulse <b>Verificar Identificador</b>.</p>)";
+<p><b>Cálculo</b>: escriba el CIF, NIF o NIE completo (9 caracteres) y el sufijo (3) y pulse <b>Calcular identificador</b>; el resultado se copia al portapapeles.</p>
+<p><b>Verificación</b>: escriba el identificador completo y pulse <b>Verificar identificador</b>.</p>)";
 
 } // namespace
 
@@ -31,14 +31,14 @@ TFrameIdentificador::TFrameIdentificador(QWidget* padre) : QWidget(padre)
     rejilla->setColumnStretch(0, 3);
     rejilla->setColumnStretch(1, 1);
     edt2 = AnadeCampo(rejilla, 3, 0, "Resultado (disponible en el portapapeles)", "edt2", 0, true, 2);
-    auto* btnIdentificador = CreaBoton("Calcular Identificador", "btnIdentificador");
+    auto* btnIdentificador = CreaBoton("Calcular identificador", "btnIdentificador");
     auto* btnLimpiarIdentif = CreaBoton("Limpiar", "btnLimpiarIdentif");
     rejilla->addLayout(FilaDeBotones({btnIdentificador, btnLimpiarIdentif}), 5, 0, 1, 2);
 
     auto* verificacion = new QGroupBox(QStringLiteral("Verificación de identificador de emisor SEPA"));
     auto* rejillaVerif = new QGridLayout(verificacion);
     edtCuenta = AnadeCampo(rejillaVerif, 0, 0, "Identificador", "edtCuenta", 35);
-    auto* btnbuscaident = CreaBoton("Verificar  Identificador", "btnbuscaident");
+    auto* btnbuscaident = CreaBoton("Verificar identificador", "btnbuscaident");
     auto* btnLimpiarVerIdentif = CreaBoton("Limpiar", "btnLimpiarVerIdentif");
     rejillaVerif->addLayout(FilaDeBotones({btnbuscaident, btnLimpiarVerIdentif}), 2, 0);
 

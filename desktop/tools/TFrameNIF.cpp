@@ -12,8 +12,9 @@
 
 namespace {
 
-const char* const kAyuda = R"(<p>Escriba los <b>8 primeros caracteres</b> (los de la izquierda) del CIF, NIF o NIE y pulse <b>Verificar</b>.</p>
-<p>El valor correcto, con su carácter de control, aparece en la casilla <b>CIF-NIF-NIE</b> y se copia al portapapeles.</p>
+const char* const kAyuda = R"(<p>Escriba los <b>8 primeros caracteres</b> (los de la izquierda) del NIF, NIE o CIF y pulse <b>Verificar</b>: se calcula su carácter de control.</p>
+<p>Si escribe los <b>9 caracteres</b>, se comprueba el carácter de control y, si no es correcto, se indica cuál debe ser.</p>
+<p>El valor correcto, con su carácter de control, aparece en la casilla <b>NIF-NIE-CIF</b> y se copia al portapapeles.</p>
 <p>Cálculo según la Orden EHA/451/2008, de 20 de febrero.</p>)";
 
 } // namespace
@@ -21,17 +22,18 @@ const char* const kAyuda = R"(<p>Escriba los <b>8 primeros caracteres</b> (los d
 TFrameNIF::TFrameNIF(QWidget* padre) : QWidget(padre)
 {
     setObjectName("TFrameNIF");
-    auto* seccion = new QGroupBox(QStringLiteral("Verificar un CIF-NIF y NIE."));
+    auto* seccion = new QGroupBox(QStringLiteral("Verificar un NIF, NIE o CIF"));
     auto* rejilla = new QGridLayout(seccion);
-    edt1 = AnadeCampo(rejilla, 0, 0, "Valor a verificar (8 primeros caracteres)", "edt1", 8);
-    edt2 = AnadeCampo(rejilla, 2, 0, "CIF-NIF-NIE (disponible en el portapapeles)", "edt2", 0, true);
+    edt1 = AnadeCampo(rejilla, 0, 0, QStringLiteral("Valor a verificar (8 primeros caracteres, o los 9)"), "edt1", 9);
+    edt2 = AnadeCampo(rejilla, 2, 0, "NIF-NIE-CIF (disponible en el portapapeles)", "edt2", 0, true);
     auto* btnCalcuDig = CreaBoton("Verificar", "btnCalcuDig");
     auto* btnLimpiar = CreaBoton("Limpiar", "btnLimpiar");
     rejilla->addLayout(FilaDeBotones({btnCalcuDig, btnLimpiar}), 4, 0);
 
     DisponSeccionesYAyuda(this, {seccion}, kAyuda);
 
-    new TFiltroDigitos(edt1, true);
+    // The first character may be a letter, and so may the ninth, the control.
+    new TFiltroDigitos(edt1, true, 8);
     LimpiaAlSalir(edt1);
     connect(edt1, &QLineEdit::returnPressed, this, &TFrameNIF::btnCalcuDigClick);
     connect(btnCalcuDig, &QPushButton::clicked, this, &TFrameNIF::btnCalcuDigClick);
@@ -41,12 +43,9 @@ TFrameNIF::TFrameNIF(QWidget* padre) : QWidget(padre)
 void TFrameNIF::btnCalcuDigClick()
 {
     edt1->setText(LimpiaValor(edt1->text()));
-    const auto resultado = CalculaNIF(edt1->text());
-    if (!resultado) return;
-    if (!resultado->mensaje.isEmpty()) {
-        MuestraMensaje(this, resultado->mensaje);
-        return;
-    }
-    edt2->setText(resultado->mostrado);
-    CopiaAlPortapapeles(resultado->portapapeles);
+    const tResultadoNIF resultado = CalculaNIF(edt1->text());
+    // Never a stale or blank result on screen or on the clipboard.
+    edt2->setText(resultado.mostrado);
+    if (!resultado.portapapeles.isEmpty()) CopiaAlPortapapeles(resultado.portapapeles);
+    if (!resultado.mensaje.isEmpty()) MuestraMensaje(this, resultado.mensaje);
 }

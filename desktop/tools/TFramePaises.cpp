@@ -12,16 +12,16 @@
 
 #include "desktop/tools/Controles.h"
 
-TFramePaises::TFramePaises(const std::vector<tPais>& paises, QWidget* padre) : QWidget(padre)
+TFramePaises::TFramePaises(const std::vector<tPais>& paises, QWidget* padre) : QWidget(padre), paises_(paises)
 {
     setObjectName("TFramePaises");
     auto* seccion = new QGroupBox(QStringLiteral("Lista de países ISO 3166."));
     auto* rejilla = new QGridLayout(seccion);
     edtIdioma = AnadeCampo(rejilla, 0, 0,
-                           QStringLiteral("Introduzca, completo o en parte, el nombre del país a buscar. Ejm. AUSTR"),
+                           QStringLiteral("Escriba el nombre del país, completo o en parte (por ejemplo, «austr»), o su código ISO de dos letras"),
                            "edtIdioma", 0);
     auto* btnBuscar = CreaBoton("Buscar", "btnBuscar");
-    btnContBuscar = CreaBoton(QStringLiteral("Cont. búsqueda"), "btnContBuscar");
+    btnContBuscar = CreaBoton(QStringLiteral("Seguir buscando"), "btnContBuscar");
     btnContBuscar->setEnabled(false);
     auto* btnLimpiarIban2 = CreaBoton("Limpiar", "btnLimpiarIban2");
     rejilla->addLayout(FilaDeBotones({btnBuscar, btnContBuscar, btnLimpiarIban2}), 2, 0);
@@ -31,9 +31,8 @@ TFramePaises::TFramePaises(const std::vector<tPais>& paises, QWidget* padre) : Q
     lstEntidades->setRootIsDecorated(false);
     lstEntidades->setAlternatingRowColors(true);
     lstEntidades->setHeaderLabels({QStringLiteral("Español"), QStringLiteral("Inglés"), QStringLiteral("Código ISO"),
-                                   QStringLiteral("Zona S€PA")});
+                                   QStringLiteral("Zona SEPA")});
     for (const tPais& pais : paises) {
-        entradas_ << EntradaListaPaises(pais);
         lstEntidades->addTopLevelItem(
             new QTreeWidgetItem(QStringList{pais.nombre, pais.nombreIngles, pais.codigo, pais.sepa ? "SI" : "NO"}));
     }
@@ -47,7 +46,7 @@ TFramePaises::TFramePaises(const std::vector<tPais>& paises, QWidget* padre) : Q
     auto* nota = new QLabel(QStringLiteral(
         "La información sobre países y pertenencia a la zona SEPA se ofrece solo a título informativo."));
     nota->setWordWrap(true);
-    nota->setStyleSheet("color: #555;");
+    nota->setForegroundRole(QPalette::PlaceholderText);
 
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +71,7 @@ void TFramePaises::Selecciona(qsizetype indice)
 
 void TFramePaises::btnBuscarClick()
 {
-    const qsizetype indice = BuscaEntrada(entradas_, edtIdioma->text(), 0);
+    const qsizetype indice = BuscaPais(paises_, edtIdioma->text(), 0);
     if (indice < 0) {
         lstEntidades->clearSelection();
         lstEntidades->setCurrentItem(nullptr);
@@ -86,7 +85,7 @@ void TFramePaises::btnBuscarClick()
 
 void TFramePaises::btnContBuscarClick()
 {
-    const qsizetype indice = BuscaEntrada(entradas_, edtIdioma->text(), ultimaCoincidencia_ + 1);
+    const qsizetype indice = BuscaPais(paises_, edtIdioma->text(), ultimaCoincidencia_ + 1);
     if (indice < 0) return;
     Selecciona(indice);
     ultimaCoincidencia_ = indice;
@@ -94,10 +93,13 @@ void TFramePaises::btnContBuscarClick()
 
 bool TFramePaises::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // The list is only looked at: a key pressed there goes back to the search.
-    if (objeto == lstEntidades && evento->type() == QEvent::KeyPress) {
-        setFocus();
-        return true;
-    }
-    return false;
+    // The list moves with the arrow and page keys; a letter typed there goes
+    // on into the search.
+    if (objeto != lstEntidades || evento->type() != QEvent::KeyPress) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->text().isEmpty() || !tecla->text()[0].isPrint() || (tecla->modifiers() & Qt::ControlModifier))
+        return false;
+    edtIdioma->setFocus();
+    edtIdioma->insert(tecla->text());
+    return true;
 }

@@ -1,5 +1,5 @@
 // Country look-up: the ISO 3166 countries with their Spanish and English
-// names, code and SEPA membership, searched by any part of an entry.
+// names, code and SEPA membership, searched by name or by code.
 #pragma once
 
 #include <vector>
@@ -24,7 +24,7 @@ private:
     void Selecciona(qsizetype indice);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-    QStringList entradas_;
+    std::vector<tPais> paises_;
     qsizetype ultimaCoincidencia_ = 0;
     QLineEdit* edtIdioma;
     QTreeWidget* lstEntidades;

@@ -64,12 +64,12 @@ void TFrameRemesas::btnAjustarClick()
     edtajuste->setText(fichero);
     const tNormaAEB norma = IdentificaFichero(fichero);
     if (norma.longitud == 0) {
-        MuestraMensaje(this, QStringLiteral("El fichero no se pudo ajustar, no es de norma conocida"));
+        MuestraMensaje(this, QStringLiteral("El fichero no se ha podido ajustar: no es de ninguna norma conocida."));
         return;
     }
     const QString salida = dialogos_.guardar(this, fichero + "(Ajustado)");
     if (salida.isEmpty()) return;
     MuestraMensaje(this, AjustaFichero(norma.longitud, fichero, salida)
-                             ? "El fichero de norma: " + QString::fromStdString(norma.nombre) + " ajustado correctamente."
-                             : QStringLiteral("El fichero no se pudo ajustar."));
+                             ? "Fichero de la norma «" + QString::fromStdString(norma.nombre) + "» ajustado correctamente."
+                             : QStringLiteral("El fichero no se ha podido ajustar."));
 }

@@ -1,8 +1,11 @@
 #include "desktop/verify/LogicaVerificar.h"
 
+#include <algorithm>
 
 #include "client/CopiaDeTrabajo.h"
 #include "client/TextoPlano.h"
+#include "client/TextosVerificacion.h"
+#include "shared/NombresInformes.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +34,8 @@ constexpr std::string_view kArgumentosAbrir = "{fichero}";
 
 tPlantillaEditor PlantillaDe(const std::string& programa)
 {
-    const std::string nombre = fs::path(programa).filename().string();
+    const std::vector<std::string> palabras = DivideEnPalabras(programa);
+    const std::string nombre = palabras.empty() ? std::string() : fs::path(palabras.front()).filename().string();
     for (const tEditorConocido& conocido : kEditoresConocidos)
         if (conocido.programa == nombre)
             return {programa, std::string(conocido.argumentosPosicion), std::string(kArgumentosAbrir)};
@@ -44,6 +48,12 @@ void Sustituye(std::string& texto, std::string_view marca, const std::string& va
         texto.replace(pos, marca.size(), valor);
 }
 
+// "1 error", "2 avisos".
+std::string Cuenta(std::size_t numero, std::string_view singular, std::string_view plural)
+{
+    return std::to_string(numero) + " " + std::string(numero == 1 ? singular : plural);
+}
+
 } // namespace
 
 std::uint64_t DevuelveUmbralPartix(const std::string& tamanoPartix)
@@ -51,10 +61,9 @@ std::uint64_t DevuelveUmbralPartix(const std::string& tamanoPartix)
     return LeeNumero(tamanoPartix).value_or(0);
 }
 
-tAvisosTamano DevuelveAvisosTamano(std::uintmax_t tamano, const std::string& tamanoPartix)
+bool CompruebaAvisoLento(std::uintmax_t tamano, const std::string& tamanoPartix)
 {
-    if (DevuelveUmbralPartix(tamanoPartix) != 0) return {};
-    return {tamano > kTamanoPreguntaContinuar, tamano > kTamanoAvisoLento};
+    return DevuelveUmbralPartix(tamanoPartix) == 0 && tamano > kTamanoAvisoLento;
 }
 
 bool SuperaTamanoPartix(std::uintmax_t tamano, const std::string& tamanoPartix)
@@ -63,15 +72,15 @@ bool SuperaTamanoPartix(std::uintmax_t tamano, const std::string& tamanoPartix)
     return umbral != 0 && umbral * kBytesPorMegabyte < tamano;
 }
 
-tCopiaPreparada PreparaCopia(const fs::path& ruta, const tCarpetasVentana& carpetas)
+tCopiaPreparada PreparaCopia(const fs::path& ruta, const tCarpetasVentana& carpetas, const std::string& nombreOriginal)
 {
     std::error_code ec;
     for (const fs::path& carpeta : {carpetas.salida, carpetas.informes, carpetas.temp})
         fs::create_directories(carpeta, ec);
 
     tCopiaPreparada copia;
-    copia.nombreOriginal = ruta.filename().string();
-    copia.ficheroTrabajo = carpetas.temp / DevuelveNombreTrabajo(copia.nombreOriginal);
+    copia.nombreOriginal = nombreOriginal.empty() ? ruta.filename().string() : nombreOriginal;
+    copia.ficheroTrabajo = carpetas.temp / DevuelveNombreTrabajo(ruta.filename().string());
     const bool enTemp = fs::equivalent(ruta.parent_path(), carpetas.temp, ec);
     if (!enTemp || ruta.filename() != copia.ficheroTrabajo.filename())
         CopiaFichero(ruta.string(), copia.ficheroTrabajo.string());
@@ -95,6 +104,38 @@ tResultadoVerificacion VerificaCopiaPreparada(const tCopiaPreparada& copia, cons
         fs::remove(carpetas.temp / (nombreTrabajo + std::string(sufijo)), ec);
     }
     return resultado;
+}
+
+bool CompruebaCopiaAjustada(const fs::path& ficheroTrabajo)
+{
+    std::error_code ec;
+    for (std::string_view sufijo : {kSufijoFiltrado, kSufijoAjuste})
+        if (fs::exists(ficheroTrabajo.string() + std::string(sufijo), ec)) return true;
+    return false;
+}
+
+bool CompruebaCopiaSinGuardar(const tEstadoCopia& estado, std::optional<fs::file_time_type> horaActual)
+{
+    const bool cambiada = estado.hora.has_value() && horaActual.has_value() && *horaActual != *estado.hora;
+    return (estado.corregida && !estado.guardada) || cambiada;
+}
+
+tTextoVeredicto DevuelveTextoVeredicto(const tResultadoVerificacion& resultado)
+{
+    tTextoVeredicto texto;
+    texto.titulo = DevuelveMensajeVeredicto(resultado);
+    switch (resultado.veredicto) {
+    case tVeredicto::Correcta: texto.tipo = tTipoVeredicto::Correcta; break;
+    case tVeredicto::CorrectaConAvisos: texto.tipo = tTipoVeredicto::ConAvisos; break;
+    case tVeredicto::Erronea: texto.tipo = tTipoVeredicto::Erronea; break;
+    case tVeredicto::NormaDesconocida:
+    case tVeredicto::Ilegible: return texto;
+    }
+    const auto errores = static_cast<std::size_t>(std::count_if(
+        resultado.hallazgos.begin(), resultado.hallazgos.end(), [](const tHallazgo& h) { return h.severidad == "ERROR"; }));
+    const std::size_t avisos = resultado.hallazgos.size() - errores;
+    texto.detalle = Cuenta(errores, "error", "errores") + " y " + Cuenta(avisos, "aviso", "avisos");
+    return texto;
 }
 
 fs::path DevuelveInformeGuardado(const tCarpetasVentana& carpetas, const std::string& nombreOriginal)
@@ -135,17 +176,50 @@ tPlantillaEditor DevuelvePlantillaEditorPorDefecto(const char* visual, const cha
     return {"xdg-open", std::string(kArgumentosAbrir), std::string(kArgumentosAbrir)};
 }
 
+std::vector<std::string> DivideEnPalabras(std::string_view linea)
+{
+    std::vector<std::string> palabras;
+    std::string palabra;
+    bool hayPalabra = false; // '' is an empty word, as in a shell
+    for (std::size_t i = 0; i < linea.size(); ++i) {
+        const char c = linea[i];
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (hayPalabra) palabras.push_back(std::move(palabra));
+            palabra.clear();
+            hayPalabra = false;
+            continue;
+        }
+        hayPalabra = true;
+        if (c == '\'') {
+            const std::size_t cierre = std::min(linea.find('\'', i + 1), linea.size());
+            palabra += linea.substr(i + 1, cierre - i - 1);
+            i = cierre;
+        } else if (c == '"') {
+            for (++i; i < linea.size() && linea[i] != '"'; ++i) {
+                const bool escapa = linea[i] == '\\' && i + 1 < linea.size() &&
+                                    std::string_view("\"\\$`").find(linea[i + 1]) != std::string_view::npos;
+                if (escapa) ++i;
+                palabra += linea[i];
+            }
+        } else if (c == '\\' && i + 1 < linea.size()) {
+            palabra += linea[++i];
+        } else {
+            palabra += c;
+        }
+    }
+    if (hayPalabra) palabras.push_back(std::move(palabra));
+    return palabras;
+}
+
 tOrdenEditor DevuelveOrdenEditor(const tPlantillaEditor& plantilla, const std::string& fichero,
                                  const std::optional<std::string>& linea, const std::optional<std::string>& columna)
 {
-    tOrdenEditor orden{plantilla.programa, {}};
-    const std::string& argumentos = linea ? plantilla.argumentosPosicion : plantilla.argumentosAbrir;
-    std::size_t inicio = 0;
-    while (inicio < argumentos.size()) {
-        const std::size_t fin = std::min(argumentos.find(' ', inicio), argumentos.size());
-        std::string palabra = argumentos.substr(inicio, fin - inicio);
-        inicio = fin + 1;
-        if (palabra.empty()) continue;
+    tOrdenEditor orden;
+    std::vector<std::string> mandato = DivideEnPalabras(plantilla.programa);
+    if (mandato.empty()) return orden;
+    orden.programa = mandato.front();
+    orden.argumentos.assign(mandato.begin() + 1, mandato.end());
+    for (std::string palabra : DivideEnPalabras(linea ? plantilla.argumentosPosicion : plantilla.argumentosAbrir)) {
         // The values go in last, so a "{" inside the path is never taken for a mark.
         Sustituye(palabra, "{linea}", linea.value_or("1"));
         Sustituye(palabra, "{columna}", columna.value_or("1"));

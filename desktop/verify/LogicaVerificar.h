@@ -18,22 +18,21 @@
 #include "client/IdentificaNorma.h"
 #include "client/VerificaFichero.h"
 
-// Sizes above which the window warns (byte counts, not round megabytes).
-inline constexpr std::uintmax_t kTamanoPreguntaContinuar = 20'501'519;
-inline constexpr std::uintmax_t kTamanoAvisoLento = 1'544'937;
+// Size above which the wait window says the verification may take a few
+// seconds. Timed with zentoria-verify on pain.008 files: 1.5 MB in 0.4 s,
+// 20 MB in about 4 s and 130 MB of memory, on a shared two-core machine.
+inline constexpr std::uintmax_t kTamanoAvisoLento = 20'501'519;
 inline constexpr std::uintmax_t kBytesPorMegabyte = 1'048'576;
-
-struct tAvisosTamano {
-    bool preguntaContinuar = false; // above 20 MB: ask before verifying
-    bool avisoLento = false;        // above 1.5 MB: say it may take minutes
-};
+inline constexpr std::string_view kTextoAvisoLento =
+    "El fichero ocupa más de 20 MB: su verificación puede tardar unos segundos.";
 
 // The split threshold in megabytes; a text that is not a whole number counts
 // as 0 (never split), as the engine counts it.
 std::uint64_t DevuelveUmbralPartix(const std::string& tamanoPartix);
 
-// Warnings only when files are never split: a split file is verified in parts.
-tAvisosTamano DevuelveAvisosTamano(std::uintmax_t tamano, const std::string& tamanoPartix);
+// The wait window's size notice, only when files are never split: a split
+// file has its own notice.
+bool CompruebaAvisoLento(std::uintmax_t tamano, const std::string& tamanoPartix);
 
 // The file is above a split threshold other than 0.
 bool SuperaTamanoPartix(std::uintmax_t tamano, const std::string& tamanoPartix);
@@ -56,8 +55,34 @@ struct tCopiaPreparada {
 
 // Creates the three folders when missing; copies ruta into temp unless it
 // already lies there (a file saved in the editor is verified in place) and
-// recognises its norm.
-tCopiaPreparada PreparaCopia(const std::filesystem::path& ruta, const tCarpetasVentana& carpetas);
+// recognises its norm. The reports take nombreOriginal, or ruta's own name
+// when it is empty: a copy verified again keeps the user's file name.
+tCopiaPreparada PreparaCopia(const std::filesystem::path& ruta, const tCarpetasVentana& carpetas,
+                             const std::string& nombreOriginal = {});
+
+// The engine changed the copy's content when it verified it: it left a
+// filter or adjustment report beside it.
+bool CompruebaCopiaAjustada(const std::filesystem::path& ficheroTrabajo);
+
+// Whether the working copy holds corrections the user's file lacks and has
+// not been saved since: the window asks before throwing it away.
+struct tEstadoCopia {
+    bool corregida = false; // adjusted by the engine or edited, then verified
+    bool guardada = false;  // saved by the user after its last verification
+    std::optional<std::filesystem::file_time_type> hora; // the copy's time when verified or saved
+};
+
+// Corrected and not saved, or changed on disk (in the editor) since.
+bool CompruebaCopiaSinGuardar(const tEstadoCopia& estado, std::optional<std::filesystem::file_time_type> horaActual);
+
+// What the verdict banner and the closing message say.
+enum class tTipoVeredicto { Correcta, ConAvisos, Erronea, Desconocida };
+struct tTextoVeredicto {
+    tTipoVeredicto tipo = tTipoVeredicto::Desconocida;
+    std::string titulo;  // the verdict in the words of the message box
+    std::string detalle; // the counts: "2 errores y 1 aviso"
+};
+tTextoVeredicto DevuelveTextoVeredicto(const tResultadoVerificacion& resultado);
 
 // The report files the window keeps in its reports folder.
 inline constexpr std::array<std::string_view, 3> kSufijosVentana{kSufijoHallazgos, kSufijoInformeHtml, kSufijoResumen};
@@ -83,8 +108,16 @@ std::string DevuelveMensajeSeleccion(int filasMarcadas);
 // Default extension of a saved remittance: "xml", "s34", "s19" or "txt".
 std::string DevuelveExtensionRemesa(const std::string& norma);
 
-// The external editor: a program and two argument templates, split at
-// blanks, in which {fichero}, {linea} and {columna} are replaced.
+// A command line split into words as a POSIX shell splits it, without
+// running one: blanks separate words, single quotes keep everything, double
+// quotes keep all but a backslash before " \\ $ or `, a backslash outside
+// quotes keeps the next character. An unclosed quote runs to the end.
+std::vector<std::string> DivideEnPalabras(std::string_view linea);
+
+// The external editor: a command and two argument templates, each split
+// into words as a shell would; in the templates {fichero}, {linea} and
+// {columna} are replaced. The command may carry its own arguments
+// ("code --wait"), which go first.
 struct tPlantillaEditor {
     std::string programa;
     std::string argumentosPosicion; // open at a line and column
@@ -104,6 +137,7 @@ tPlantillaEditor DevuelvePlantillaEditorPorDefecto(const char* visual, const cha
 
 // The editor's command line for the file, at linea and columna when given.
 // Each template word becomes one argument, so blanks in the path do no harm.
+// An empty command gives an empty programa.
 tOrdenEditor DevuelveOrdenEditor(const tPlantillaEditor& plantilla, const std::string& fichero,
                                  const std::optional<std::string>& linea, const std::optional<std::string>& columna);
 

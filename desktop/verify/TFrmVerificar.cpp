@@ -1,23 +1,33 @@
 #include "desktop/verify/TFrmVerificar.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
-#include <QTextEdit>
+#include <QKeyEvent>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
@@ -36,53 +46,55 @@ namespace {
 
 constexpr const char* kInforme = "Informe";
 constexpr const char* kErrores = "Errores";
-constexpr const char* kListarError = "Listar Error";
+constexpr const char* kListarError = "Listar error";
 constexpr const char* kAbrir = "Abrir";
-constexpr const char* kCabeceraDescripcion =
-    "Descripción (Para mayor detalle pulse [Documentación] y busque el número de aviso)";
+constexpr const char* kCabeceraDescripcion = "Descripción (para más detalle, pulse [Documentación] y busque el código)";
 constexpr int kColumnaFila = 3;
+constexpr const char* kFiltroRemesas = "Remesas (*.xml *.txt *.q19 *.c19 *.q34 *.c34)";
 // How often the editor watch looks at the working copy while it is armed.
 constexpr int kPeriodoVigilanciaMs = 500;
 
-// The help text under the list; lines 20 and 21 describe the generated
-// message catalogue that "Documentación" opens.
-const char* const kGuiaBurros[] = {
-    "ESTA ES UNA HERRAMIENTA DE VALIDACIÓN CON EFECTO MERAMENTE INFORMATIVO. LA ENTIDAD RECEPTORA, EN BASE A LA "
-    "NORMATIVA,",
-    "PUEDE HABER APLICADO OTROS CONTROLES NO CONTEMPLADOS POR ESTA APLICACIÓN.",
-    "",
-    "Compruebe la validez de un fichero de remesas, ya sea de adeudos o de abonos, conforme a los estándares SEPA plano "
-    "ó XML.",
-    "",
-    " - [Verificar] abre el explorador para elegir el fichero a validar.",
-    " - Si el fichero es correcto aparecerá directamente un [Informe] con un resumen de los datos más relevantes de la "
-    "remesa validada.",
-    " - Si el fichero tiene incidencias, se mostrará una lista con los [Errores] detectados. En cada incidencia una (E) "
-    "o una (A) indicarán si es un Error o un Aviso.",
-    "   Si el mensaje de la incidencia fuese muy largo y no se mostrase entero en la lista,vaya al [Informe] para ver su "
-    "redacción completa. ",
-    "   El botón [Errores / Informe] cambia de nombre en función de que nos encontremos en dicho menú o en    su "
-    "contrario.",
-    "  - El validador es capaz de solventar una amplia gama de errores graves en la sintaxis XML. Si el fichero tuviera "
-    "alguno de estos problemas, se avisará que el",
-    "   fichero ha sido AJUSTADO y posteriormente validado. El fichero AJUSTADO y validado no es el mismo que el fichero "
-    "procesado y deberá",
-    "   salvarlo usando [Guardar Fichero].",
-    "   Para un informe detallado de los problemas de AJUSTE resueltos consulte el [Informe]. Los problemas de AJUSTE no "
-    "resueltos se informan en el",
-    "   Listado de Errores dado que impiden la correcta verificación del fichero.",
-    " - Marque un aviso del Listado de Errores y pulse [Listar Error] para editar el fichero. El cursor se situará en la "
-    "línea (XML) o en la línea y en la columna (plano) ",
-    "   donde se encuentre la incidencia seleccionada. Si modifica el fichero y guarda el cambio, ZENTORIA volverá a "
-    "verificar el fichero automáticamente.",
-    " - Puede utilizar el botón [Abrir] para editar el fichero tanto si es correcto como si es erróneo. El fichero "
-    "modificado no se validará automáticamente. ",
-    "   Para verificar el fichero modificado pulse [Guardar Fichero] y a continuación [Verificar].",
-    " - [Documentación] abre una página con todos los mensajes de la norma del fichero verificado: número de aviso, "
-    "gravedad y descripción, agrupados por registro o parte del mensaje.",
-    "   Consulte esta página en caso de que necesite más ayuda a la hora de corregir un fallo o interpretar un mensaje "
-    "de incidencia.",
-    " - [Guardar Informe] permite salvar una copia del informe de verificación.",
+// The help under the list, in a pane the user can resize.
+const char* const kAyuda = R"(<p><b>Esta herramienta de validación tiene un efecto meramente informativo.</b> La entidad
+receptora, conforme a la normativa, puede aplicar otros controles que esta aplicación no contempla.</p>
+<p>Compruebe la validez de un fichero de remesas, de adeudos o de transferencias, conforme a los estándares SEPA en
+fichero plano o XML.</p>
+<ul>
+<li><b>Verificar</b> (Ctrl+O) abre el explorador para elegir el fichero. También puede arrastrar el fichero a la
+ventana.</li>
+<li>Si el fichero es correcto, aparece directamente el <b>Informe</b> con un resumen de los datos más relevantes de la
+remesa.</li>
+<li>Si el fichero tiene incidencias, se muestra la lista de <b>Errores</b>. La columna «Inc.» indica con una E o una A si
+la incidencia es un error o un aviso. Si el texto de una incidencia no cabe en la lista, consulte el <b>Informe</b>.
+El botón <b>Errores</b> / <b>Informe</b> cambia entre la lista y el informe.</li>
+<li>El validador corrige muchos errores de sintaxis XML y caracteres no admitidos. Si su fichero los tiene, lo que se
+verifica es una <b>copia corregida</b>, no su fichero: guárdela con <b>Guardar fichero corregido…</b> (Ctrl+S) y
+trabaje en adelante con ella. El informe detalla los ajustes hechos; los que no se han podido resolver aparecen en la
+lista de errores.</li>
+<li>Seleccione una incidencia y pulse <b>Listar error</b>, o haga doble clic en ella, para abrir el fichero en el editor
+en la línea (XML) o en la línea y la columna (plano) de la incidencia. Si modifica el fichero y guarda el cambio,
+Zentoria lo vuelve a verificar automáticamente.</li>
+<li><b>Abrir</b> edita el fichero, sea correcto o erróneo, sin verificarlo después; para verificar lo modificado, pulse
+F5 (<b>Verificar de nuevo</b>).</li>
+<li><b>Documentación</b> abre una página con todos los mensajes de la norma del fichero verificado: código, gravedad y
+descripción, agrupados por registro o parte del mensaje.</li>
+<li><b>Guardar informe</b> guarda una copia del informe en HTML o en PDF; Ctrl+P lo imprime.</li>
+</ul>)";
+
+// Enter on a focused link button presses it, as Space does.
+class TEnterPulsa : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+        static_cast<QPushButton*>(objeto)->click();
+        return true;
+    }
 };
 
 std::string Texto(const QString& texto) { return texto.toStdString(); }
@@ -94,16 +106,30 @@ QPushButton* BotonEnlace(const QString& nombre, const QString& titulo)
     boton->setObjectName(nombre);
     boton->setCursor(Qt::PointingHandCursor);
     boton->setFlat(true);
+    boton->installEventFilter(new TEnterPulsa(boton));
     return boton;
 }
 
-// Copies origen onto destino, replacing it; failures are ignored, as the
-// window has nothing to add.
-void CopiaSustituyendo(const QString& origen, const QString& destino)
+// A cell; a line, record or column sorts as a number when it is one (a
+// code keeps its leading zeros: "066").
+QTableWidgetItem* Celda(const QString& texto, bool numerica)
 {
-    if (origen == destino) return;
+    auto* celda = new QTableWidgetItem;
+    bool esNumero = false;
+    const qlonglong numero = texto.toLongLong(&esNumero);
+    if (numerica && esNumero)
+        celda->setData(Qt::DisplayRole, numero);
+    else
+        celda->setText(texto);
+    return celda;
+}
+
+// Copies origen onto destino, replacing it; false when nothing was written.
+bool CopiaSustituyendo(const QString& origen, const QString& destino)
+{
+    if (origen == destino) return true;
     QFile::remove(destino);
-    QFile::copy(origen, destino);
+    return QFile::copy(origen, destino);
 }
 
 std::optional<fs::file_time_type> HoraDeModificacion(const QString& ruta)
@@ -114,12 +140,90 @@ std::optional<fs::file_time_type> HoraDeModificacion(const QString& ruta)
     return hora;
 }
 
+QColor Mezcla(const QColor& fondo, const QColor& tono, double proporcion)
+{
+    return QColor::fromRgbF(static_cast<float>(fondo.redF() * (1 - proporcion) + tono.redF() * proporcion),
+                            static_cast<float>(fondo.greenF() * (1 - proporcion) + tono.greenF() * proporcion),
+                            static_cast<float>(fondo.blueF() * (1 - proporcion) + tono.blueF() * proporcion));
+}
+
+// A banner tinted from the window's own background, so that its text (the
+// palette's) reads as well on a light theme as on a dark one.
+void TineBanda(QFrame* banda, const QColor& tono)
+{
+    // The application's palette: the widget's own takes the colour of its style sheet.
+    const QPalette paleta = QApplication::palette(banda);
+    const QColor fondo = Mezcla(paleta.color(QPalette::Window), tono, 0.22);
+    banda->setStyleSheet(QString("QFrame#%1 { background-color: %2; border-left: 5px solid %3; border-radius: 3px; }"
+                                 "QFrame#%1 QLabel { color: %4; background: transparent; }")
+                             .arg(banda->objectName(), fondo.name(), tono.name(),
+                                  paleta.color(QPalette::WindowText).name()));
+}
+
+QColor TonoDe(tTipoVeredicto tipo)
+{
+    switch (tipo) {
+    case tTipoVeredicto::Correcta: return QColor(0x2E, 0x7D, 0x32);
+    case tTipoVeredicto::ConAvisos: return QColor(0xC7, 0x7C, 0x00);
+    case tTipoVeredicto::Erronea: return QColor(0xC6, 0x28, 0x28);
+    case tTipoVeredicto::Desconocida: break;
+    }
+    return QColor(0x75, 0x75, 0x75);
+}
+
+QMessageBox::Icon IconoDe(tTipoVeredicto tipo)
+{
+    switch (tipo) {
+    case tTipoVeredicto::Correcta: return QMessageBox::Information;
+    case tTipoVeredicto::ConAvisos: return QMessageBox::Warning;
+    case tTipoVeredicto::Erronea: return QMessageBox::Critical;
+    case tTipoVeredicto::Desconocida: break;
+    }
+    return QMessageBox::Warning;
+}
+
+QStyle::StandardPixmap ImagenDe(QMessageBox::Icon icono)
+{
+    switch (icono) {
+    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+QFrame* Banda(const char* nombre)
+{
+    auto* banda = new QFrame;
+    banda->setObjectName(nombre);
+    banda->setFrameShape(QFrame::NoFrame);
+    banda->setAttribute(Qt::WA_StyledBackground);
+    banda->setVisible(false);
+    return banda;
+}
+
 } // namespace
+
+tPlantillaEditor DevuelvePlantillaEditorAjustes(const QString& ficheroAjustes)
+{
+    const QSettings ajustes(ficheroAjustes, QSettings::IniFormat);
+    // A program named in the settings takes, as $VISUAL would, its own way of naming line and column.
+    const std::string programa = Texto(ajustes.value("Editor/Programa").toString());
+    tPlantillaEditor plantilla = DevuelvePlantillaEditorPorDefecto(
+        programa.empty() ? std::getenv("VISUAL") : programa.c_str(), std::getenv("EDITOR"),
+        [](const std::string& nombre) { return !QStandardPaths::findExecutable(Texto(nombre)).isEmpty(); });
+    plantilla.argumentosPosicion =
+        Texto(ajustes.value("Editor/ArgumentosPosicion", Texto(plantilla.argumentosPosicion)).toString());
+    plantilla.argumentosAbrir = Texto(ajustes.value("Editor/ArgumentosAbrir", Texto(plantilla.argumentosAbrir)).toString());
+    return plantilla;
+}
 
 tServiciosVerificar DevuelveServiciosReales(tLlamadaMotor motor)
 {
     tServiciosVerificar servicios;
-    servicios.eligeFichero = [] { return QFileDialog::getOpenFileName(QApplication::activeWindow()); };
+    servicios.eligeFichero = [](const QString& carpeta) {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Elegir el fichero a verificar", carpeta,
+                                            kFiltroRemesas + QString(";;Todos los ficheros (*)"));
+    };
     servicios.eligeDestino = [](const QString& titulo, const QString& propuesto, const QString& extension,
                                 const QString& filtro) {
         QFileDialog dialogo(QApplication::activeWindow(), titulo, propuesto, filtro);
@@ -129,12 +233,13 @@ tServiciosVerificar DevuelveServiciosReales(tLlamadaMotor motor)
         return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().front()
                                                                                          : QString();
     };
-    servicios.preguntaSiNo = [](const QString& titulo, const QString& texto) {
-        return QMessageBox::warning(QApplication::activeWindow(), titulo, texto, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+    servicios.preguntaGuardarCopia = [](const QString& texto) {
+        return QMessageBox::warning(QApplication::activeWindow(), "Zentoria", texto,
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
-    servicios.informa = [](const QString& texto) {
-        QMessageBox::information(QApplication::activeWindow(), "Zentoria", texto);
+    servicios.informa = [](const QString& texto, QMessageBox::Icon icono) {
+        QMessageBox caja(icono, "Zentoria", texto, QMessageBox::Ok, QApplication::activeWindow());
+        caja.exec();
     };
     servicios.lanzaPrograma = [](const QString& programa, const QStringList& argumentos) {
         return QProcess::startDetached(programa, argumentos);
@@ -146,13 +251,8 @@ tServiciosVerificar DevuelveServiciosReales(tLlamadaMotor motor)
 
 void VaciaCarpeta(const QString& carpeta)
 {
-    // Qt 6.4 trashes into the current folder when the user's data folder is missing.
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    const QDir dir(carpeta);
-    for (const QFileInfo& fichero : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile trasto(fichero.absoluteFilePath());
-        if (!trasto.moveToTrash()) QFile::remove(fichero.absoluteFilePath());
-    }
+    QDir dir(carpeta);
+    for (const QString& fichero : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) dir.remove(fichero);
 }
 
 TFrmVerificar::TFrmVerificar(tConfiguracionVerificar configuracion, tServiciosVerificar servicios, QWidget* padre)
@@ -168,7 +268,12 @@ TFrmVerificar::TFrmVerificar(tConfiguracionVerificar configuracion, tServiciosVe
 
     CreaControles();
     frmInfoProceso_ = new TfrmInfoProceso(this);
+    ActualizaBotones();
     connect(&motorEnCurso_, &QFutureWatcher<tResultadoVerificacion>::finished, this, &TFrmVerificar::AlTerminar);
+    connect(rchInforme_, &QWebEngineView::pdfPrintingFinished, this, [this](const QString& ruta, bool correcto) {
+        if (!correcto) Informa("No se ha podido guardar el informe en " + ruta, QMessageBox::Critical);
+        emit informePdfGuardado(ruta, correcto);
+    });
 
     vigilante_ = new QTimer(this);
     vigilante_->setInterval(kPeriodoVigilanciaMs);
@@ -180,27 +285,31 @@ TFrmVerificar::~TFrmVerificar()
 {
     // The engine call holds this frame's folders; let it end first.
     motorEnCurso_.waitForFinished();
+    // Copies and reports of the user's remittances do not outlive the window.
+    for (const QString& carpeta : {configuracion_.carpetaTemp, configuracion_.carpetaSalida, configuracion_.carpetaInformes})
+        VaciaCarpeta(carpeta);
 }
 
 void TFrmVerificar::CreaControles()
 {
-    lblVerificador_ = new QLabel("Verificador de remesas ");
+    lblVerificador_ = new QLabel("Verificador de remesas");
     lblVerificador_->setObjectName("lblVerificador");
-    lblVerificador_->setStyleSheet("font-size: 16px; font-weight: bold; color: #B50030;");
+    QFont titulo = lblVerificador_->font();
+    titulo.setBold(true);
+    titulo.setPointSizeF(titulo.pointSizeF() * 1.4);
+    lblVerificador_->setFont(titulo);
 
     auto* lblFichero = new QLabel("Nombre del fichero a validar");
     edtFichero_ = new QLineEdit;
     edtFichero_->setObjectName("edtFichero");
     edtFichero_->setReadOnly(true);
-    edtFichero_->setMaxLength(200);
 
     btnVerifica_ = BotonEnlace("btnVerifica", "Verificar");
     btnInforme_ = BotonEnlace("btnInforme", kInforme);
     btnAbrir_ = BotonEnlace("btnAbrir", kListarError);
     btnDocumentacion_ = BotonEnlace("btnDocumentacion", "Documentación");
-    btnGuardar_ = BotonEnlace("btnGuardar", "Guardar Fichero");
-    btnGuardarInforme_ = BotonEnlace("btnGuardarInforme", "Guardar Informe");
-    btnDocumentacion_->setVisible(false);
+    btnGuardar_ = BotonEnlace("btnGuardar", "Guardar fichero");
+    btnGuardarInforme_ = BotonEnlace("btnGuardarInforme", "Guardar informe");
     connect(btnVerifica_, &QPushButton::clicked, this, &TFrmVerificar::ActVerificarExecute);
     connect(btnInforme_, &QPushButton::clicked, this, &TFrmVerificar::ActInformeExecute);
     connect(btnAbrir_, &QPushButton::clicked, this, &TFrmVerificar::ActAbrirExecute);
@@ -210,24 +319,25 @@ void TFrmVerificar::CreaControles()
 
     lblListaErrores_ = new QLabel("Listado de incidencias: Errores/Avisos");
     lblListaErrores_->setObjectName("lblListaErrores");
-    lblListaErrores_->setStyleSheet("font-weight: bold;");
+    QFont negrita = lblListaErrores_->font();
+    negrita.setBold(true);
+    lblListaErrores_->setFont(negrita);
 
     lstErrores_ = new QTableWidget(0, 5);
     lstErrores_->setObjectName("lstErrores");
     lstErrores_->setShowGrid(true);
     lstErrores_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstErrores_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be selected to copy them; the current one is checked.
+    lstErrores_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstErrores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstErrores_->verticalHeader()->setVisible(false);
-    lstErrores_->horizontalHeader()->setSectionsClickable(false);
-    lstErrores_->setHorizontalHeaderLabels({"", "Inc.", "Aviso", "Fila", kCabeceraDescripcion});
+    lstErrores_->setHorizontalHeaderLabels({"", "Inc.", "Código", "Fila", kCabeceraDescripcion});
     lstErrores_->horizontalHeaderItem(4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lstErrores_->setColumnWidth(0, 25);
-    lstErrores_->setColumnWidth(1, 40);
-    lstErrores_->setColumnWidth(2, 60);
-    lstErrores_->setColumnWidth(3, 72);
     lstErrores_->horizontalHeader()->setStretchLastSection(true);
     connect(lstErrores_, &QTableWidget::itemSelectionChanged, this, &TFrmVerificar::MarcaSoloSeleccionada);
+    connect(lstErrores_, &QTableWidget::itemActivated, this, [this](QTableWidgetItem* celda) { AbreEditorEnFila(celda->row()); });
+    // Ctrl+C copies whole rows, not the list's current cell.
+    lstErrores_->installEventFilter(this);
 
     rchInforme_ = new QWebEngineView;
     rchInforme_->setObjectName("rchInforme");
@@ -240,15 +350,47 @@ void TFrmVerificar::CreaControles()
     zonaResultado_->addWidget(lstErrores_);
     zonaResultado_->addWidget(rchInforme_);
 
-    rchGuiaBurros_ = new QTextEdit;
+    rchGuiaBurros_ = new QTextBrowser;
     rchGuiaBurros_->setObjectName("rchGuiaBurros");
-    rchGuiaBurros_->setReadOnly(true);
-    rchGuiaBurros_->setLineWrapMode(QTextEdit::WidgetWidth);
-    rchGuiaBurros_->setStyleSheet("QTextEdit { background-color: #F0F0F0; border: none; font-size: 11px; }");
-    QStringList guia;
-    for (const char* linea : kGuiaBurros) guia << QString::fromUtf8(linea);
-    rchGuiaBurros_->setPlainText(guia.join('\n'));
-    rchGuiaBurros_->setFixedHeight(170);
+    rchGuiaBurros_->setHtml(QString::fromUtf8(kAyuda));
+    rchGuiaBurros_->setFrameShape(QFrame::NoFrame);
+    rchGuiaBurros_->setBackgroundRole(QPalette::AlternateBase);
+
+    // The findings or the report above, the help below; the user sets the share.
+    divisor_ = new QSplitter(Qt::Vertical);
+    divisor_->setObjectName("divisor");
+    auto* resultado = new QWidget;
+    auto* disposicionResultado = new QVBoxLayout(resultado);
+    disposicionResultado->setContentsMargins(0, 0, 0, 0);
+    disposicionResultado->addWidget(lblListaErrores_);
+    disposicionResultado->addWidget(zonaResultado_, 1);
+    divisor_->addWidget(resultado);
+    divisor_->addWidget(rchGuiaBurros_);
+    divisor_->setStretchFactor(0, 3);
+    divisor_->setStretchFactor(1, 1);
+    divisor_->setChildrenCollapsible(true);
+
+    pnlVeredicto_ = Banda("pnlVeredicto");
+    lblIconoVeredicto_ = new QLabel;
+    lblIconoVeredicto_->setObjectName("lblIconoVeredicto");
+    lblVeredicto_ = new QLabel;
+    lblVeredicto_->setObjectName("lblVeredicto");
+    lblVeredicto_->setWordWrap(true);
+    lblVeredicto_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* veredicto = new QHBoxLayout(pnlVeredicto_);
+    veredicto->addWidget(lblIconoVeredicto_);
+    veredicto->addWidget(lblVeredicto_, 1);
+
+    pnlCopiaCorregida_ = Banda("pnlCopiaCorregida");
+    lblCopiaCorregida_ = new QLabel;
+    lblCopiaCorregida_->setObjectName("lblCopiaCorregida");
+    lblCopiaCorregida_->setWordWrap(true);
+    btnGuardarCorregido_ = new QPushButton("Guardar fichero corregido…");
+    btnGuardarCorregido_->setObjectName("btnGuardarCorregido");
+    connect(btnGuardarCorregido_, &QPushButton::clicked, this, [this] { GuardaCopia(); });
+    auto* copiaCorregida = new QHBoxLayout(pnlCopiaCorregida_);
+    copiaCorregida->addWidget(lblCopiaCorregida_, 1);
+    copiaCorregida->addWidget(btnGuardarCorregido_, 0, Qt::AlignVCenter);
 
     auto* filaFichero = new QHBoxLayout;
     filaFichero->addWidget(lblFichero);
@@ -264,40 +406,37 @@ void TFrmVerificar::CreaControles()
     disposicion->addWidget(lblVerificador_);
     disposicion->addLayout(filaFichero);
     disposicion->addLayout(botones);
-    disposicion->addWidget(lblListaErrores_);
-    disposicion->addWidget(zonaResultado_, 1);
-    disposicion->addWidget(rchGuiaBurros_);
+    disposicion->addWidget(pnlVeredicto_);
+    disposicion->addWidget(pnlCopiaCorregida_);
+    disposicion->addWidget(divisor_, 1);
 
-    setStyleSheet("QPushButton[flat=\"true\"] { color: #1F4E9A; text-decoration: underline; padding: 4px 8px; "
+    // Link colours from the palette: readable on light and dark themes.
+    setStyleSheet("QPushButton[flat=\"true\"] { color: palette(link); text-decoration: underline; padding: 4px 8px; "
                   "border: none; }"
-                  "QPushButton[flat=\"true\"]:hover { color: #B50030; }"
-                  "QPushButton[flat=\"true\"]:disabled { color: #A0A0A0; }");
+                  "QPushButton[flat=\"true\"]:hover { color: palette(link-visited); }"
+                  "QPushButton[flat=\"true\"]:focus { border: 1px dotted palette(link); }"
+                  "QPushButton[flat=\"true\"]:disabled { color: palette(mid); }");
 }
 
 void TFrmVerificar::ActVerificarExecute()
 {
-    if (enCurso_) return;
-    procesaRemesaXml_ = false;
-    const QString ruta = servicios_.eligeFichero();
-    if (ruta.isEmpty()) return;
-    VaciaCarpeta(configuracion_.carpetaTemp);
-    MuestraUrl(QUrl("about:blank"));
+    if (enCurso_ || !ConfirmaDescartarCopia()) return;
+    // Where the last file came from; the user's home the first time.
+    const QString ruta =
+        servicios_.eligeFichero(rutaOriginal_.isEmpty() ? QDir::homePath() : QFileInfo(rutaOriginal_).absolutePath());
+    if (!ruta.isEmpty()) VerificaFicheroUsuario(ruta);
+}
 
-    const tAvisosTamano avisos = [&] {
-        const QFileInfo fichero(ruta);
-        return DevuelveAvisosTamano(static_cast<std::uintmax_t>(fichero.size()), carpetas_.ajustes.tamanoPartix);
-    }();
-    if (!QFileInfo(ruta).isReadable()) {
-        servicios_.informa("No se puede leer el fichero " + ruta);
+void TFrmVerificar::VerificaFicheroUsuario(const QString& ruta)
+{
+    if (enCurso_ || !ConfirmaDescartarCopia()) return;
+    const QFileInfo fichero(ruta);
+    if (!fichero.isFile() || !fichero.isReadable()) {
+        Informa("No se puede leer el fichero " + ruta, QMessageBox::Critical);
         return;
     }
-    if (avisos.preguntaContinuar &&
-        !servicios_.preguntaSiNo("ATENCIÓN", "El fichero seleccionado tiene un tamaño mayor de 20MB. Si lo procesa "
-                                             "puede tener problemas de memoria. ¿Desea continuar?"))
-        return;
-    if (avisos.avisoLento)
-        servicios_.informa("El fichero seleccionado tiene un tamaño mayor de 1.5MB. Puede tardar varios minutos en "
-                           "procesar");
+    procesaRemesaXml_ = false;
+    VaciaCarpeta(configuracion_.carpetaTemp);
     Verifica(ruta);
 }
 
@@ -305,30 +444,36 @@ void TFrmVerificar::Verifica(const QString& ruta)
 {
     if (enCurso_) return;
     enCurso_ = true;
+    // The working copy saved in the editor is verified again for the user's file.
+    const bool esLaCopia = !ficheroTrabajo_.isEmpty() && ruta == ficheroTrabajo_;
+    const QString nombreUsuario = esLaCopia ? nombreOriginal_ : QString();
     vigilancia_.NuevaReferencia();
     nombreOriginal_.clear();
     normaActual_.clear();
+    hayResultado_ = false;
     columnaOrden_ = 0;
     lstErrores_->setRowCount(0);
+    pnlVeredicto_->setVisible(false);
+    pnlCopiaCorregida_->setVisible(false);
     MuestraUrl(QUrl("about:blank"));
     VaciaCarpeta(configuracion_.carpetaInformes);
 
-    edtFichero_->setText(ruta.toUpper());
-    copiaEnCurso_ = PreparaCopia(fs::path(Texto(ruta)), carpetas_);
+    if (!esLaCopia) rutaOriginal_ = QFileInfo(ruta).absoluteFilePath();
+    edtFichero_->setText(rutaOriginal_);
+    copiaEnCurso_ = PreparaCopia(fs::path(Texto(ruta)), carpetas_, Texto(nombreUsuario));
     const tCopiaPreparada& copia = copiaEnCurso_;
     nombreOriginal_ = Texto(copia.nombreOriginal);
     ficheroTrabajo_ = Texto(copia.ficheroTrabajo.string());
+    // Saved in the editor, the copy now holds what the user's file lacks.
+    estadoCopia_ = {esLaCopia, false, std::nullopt};
 
     const bool esXml = copia.identificada.norma.starts_with('U');
     procesaRemesaXml_ = esXml;
     frmInfoProceso_->esXml = esXml;
     frmInfoProceso_->superaTamanoPartix = SuperaTamanoPartix(copia.tamano, carpetas_.ajustes.tamanoPartix);
-    // A large XML file is verified in parts, which give no lines to open the editor at.
-    btnAbrir_->setEnabled(!(esXml && frmInfoProceso_->superaTamanoPartix));
-    if (copia.identificada.norma != "DESC") {
-        normaActual_ = Texto(copia.identificada.norma);
-        btnDocumentacion_->setVisible(true);
-    }
+    frmInfoProceso_->avisoLento = CompruebaAvisoLento(copia.tamano, carpetas_.ajustes.tamanoPartix);
+    if (copia.identificada.norma != "DESC") normaActual_ = Texto(copia.identificada.norma);
+    ActualizaBotones();
     // Modal: the user waits, while the window stays painted.
     frmInfoProceso_->lanzaVentanaEsperar();
     motorEnCurso_.setFuture(QtConcurrent::run(
@@ -351,6 +496,10 @@ void TFrmVerificar::AlTerminar()
     VaciaCarpeta(configuracion_.carpetaSalida);
     frmInfoProceso_->CierraVentanaEsperar();
     enCurso_ = false;
+    hayResultado_ = conocida;
+    estadoCopia_.corregida = estadoCopia_.corregida || CompruebaCopiaAjustada(copia.ficheroTrabajo);
+    estadoCopia_.hora = HoraDeModificacion(ficheroTrabajo_);
+    ActualizaBotones();
 
     if (resultado.veredicto == tVeredicto::Correcta) {
         btnInforme_->setText(kInforme);
@@ -359,9 +508,118 @@ void TFrmVerificar::AlTerminar()
         btnInforme_->setText(kErrores);
         ActInformeExecute();
     }
+    const tTextoVeredicto veredicto = DevuelveTextoVeredicto(resultado);
+    MuestraVeredicto(veredicto);
+    MuestraCopiaCorregida();
     emit verificacionTerminada();
-    servicios_.informa(Texto(DevuelveMensajeVeredicto(resultado)));
+    Informa(Texto(veredicto.titulo), IconoDe(veredicto.tipo));
 }
+
+void TFrmVerificar::MuestraVeredicto(const tTextoVeredicto& veredicto)
+{
+    QString texto = "<b>" + Texto(veredicto.titulo).toHtmlEscaped() + "</b>";
+    if (!veredicto.detalle.empty()) texto += "<br>" + Texto(veredicto.detalle).toHtmlEscaped();
+    lblVeredicto_->setText(texto);
+    const int lado = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    lblIconoVeredicto_->setPixmap(style()->standardIcon(ImagenDe(IconoDe(veredicto.tipo))).pixmap(lado, lado));
+    pnlVeredicto_->setProperty("tipo", static_cast<int>(veredicto.tipo));
+    TineBanda(pnlVeredicto_, TonoDe(veredicto.tipo));
+    pnlVeredicto_->setVisible(true);
+}
+
+void TFrmVerificar::MuestraCopiaCorregida()
+{
+    if (!estadoCopia_.corregida) {
+        pnlCopiaCorregida_->setVisible(false);
+        return;
+    }
+    const QString nombre = QFileInfo(rutaOriginal_).fileName().toHtmlEscaped();
+    lblCopiaCorregida_->setText(
+        estadoCopia_.guardada
+            ? "La copia corregida está guardada. Siga trabajando con ella: su fichero «" + nombre +
+                  "» no tiene las correcciones."
+            : "<b>Lo verificado es la copia corregida, no su fichero «" + nombre +
+                  "».</b><br>Su fichero sigue sin las correcciones: guarde la copia corregida y envíe esa al banco.");
+    TineBanda(pnlCopiaCorregida_, TonoDe(tTipoVeredicto::ConAvisos));
+    pnlCopiaCorregida_->setVisible(true);
+}
+
+void TFrmVerificar::ActualizaBotones()
+{
+    const bool hayCopia = !enCurso_ && !ficheroTrabajo_.isEmpty();
+    const bool conocida = hayCopia && !normaActual_.isEmpty();
+    btnVerifica_->setEnabled(!enCurso_);
+    btnInforme_->setEnabled(conocida && hayResultado_);
+    btnGuardarInforme_->setEnabled(conocida && hayResultado_);
+    btnGuardar_->setEnabled(conocida);
+    btnDocumentacion_->setVisible(conocida);
+    // A large XML file is verified in parts, which give no lines to open the editor at.
+    btnAbrir_->setEnabled(conocida && !(procesaRemesaXml_ && frmInfoProceso_->superaTamanoPartix));
+    emit estadoCambiado();
+}
+
+void TFrmVerificar::VerificaOtraVez()
+{
+    if (enCurso_ || rutaOriginal_.isEmpty()) return;
+    const bool copiaCambiada = estadoCopia_.hora.has_value() && HoraDeModificacion(ficheroTrabajo_) != estadoCopia_.hora;
+    if (copiaCambiada)
+        Verifica(ficheroTrabajo_);
+    else
+        VerificaFicheroUsuario(rutaOriginal_);
+}
+
+void TFrmVerificar::ImprimeInforme()
+{
+    if (!HayInforme()) return;
+    impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialogo(impresora_.get(), this);
+    dialogo.setWindowTitle("Imprimir el informe");
+    if (dialogo.exec() != QDialog::Accepted) return;
+    // The printer must outlive the printing, which ends later.
+    rchInforme_->print(impresora_.get());
+}
+
+void TFrmVerificar::MuestraAyuda()
+{
+    const QList<int> tamanos = divisor_->sizes();
+    if (tamanos.size() == 2 && tamanos[1] == 0) divisor_->setSizes({tamanos[0] * 3 / 4, tamanos[0] / 4});
+    rchGuiaBurros_->setFocus();
+}
+
+void TFrmVerificar::CambiaParticion(const QString& tamano, const QString& documentos)
+{
+    configuracion_.tamanoFicheroPartix = tamano;
+    configuracion_.documentosAVerificarPartix = documentos;
+    carpetas_.ajustes.tamanoPartix = Texto(tamano);
+    carpetas_.ajustes.documentosPartix = Texto(documentos);
+}
+
+bool TFrmVerificar::HayCopiaSinGuardar() const
+{
+    return !ficheroTrabajo_.isEmpty() && CompruebaCopiaSinGuardar(estadoCopia_, HoraDeModificacion(ficheroTrabajo_));
+}
+
+bool TFrmVerificar::ConfirmaDescartarCopia()
+{
+    if (!HayCopiaSinGuardar()) return true;
+    switch (servicios_.preguntaGuardarCopia(
+        "La copia corregida de «" + QFileInfo(rutaOriginal_).fileName() +
+        "» no se ha guardado y se perderá. ¿Desea guardarla antes de continuar?")) {
+    case QMessageBox::Save: return GuardaCopia();
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
+}
+
+void TFrmVerificar::closeEvent(QCloseEvent* evento)
+{
+    if (enCurso_ || !ConfirmaDescartarCopia())
+        evento->ignore();
+    else
+        evento->accept();
+}
+
+void TFrmVerificar::Informa(const QString& texto, QMessageBox::Icon icono) { servicios_.informa(texto, icono); }
 
 void TFrmVerificar::AdaptaColumnas(bool esXml)
 {
@@ -372,14 +630,19 @@ void TFrmVerificar::AdaptaColumnas(bool esXml)
         lstErrores_->setColumnCount(6);
         lstErrores_->setHorizontalHeaderItem(4, new QTableWidgetItem("Columna"));
         lstErrores_->setHorizontalHeaderItem(5, new QTableWidgetItem(kCabeceraDescripcion));
-        lstErrores_->setColumnWidth(4, 72);
     }
-    lstErrores_->horizontalHeaderItem(lstErrores_->columnCount() - 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int ultima = lstErrores_->columnCount() - 1;
+    lstErrores_->horizontalHeaderItem(ultima)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Columns as wide as their contents in the system's font; the description takes the rest.
+    for (int columna = 0; columna < ultima; ++columna)
+        lstErrores_->horizontalHeader()->setSectionResizeMode(columna, QHeaderView::ResizeToContents);
+    lstErrores_->horizontalHeader()->setSectionResizeMode(ultima, QHeaderView::Stretch);
 }
 
 void TFrmVerificar::LlenaLista(const std::vector<tHallazgo>& hallazgos, bool esXml)
 {
     const QSignalBlocker bloqueo(lstErrores_);
+    lstErrores_->setSortingEnabled(false);
     lstErrores_->setRowCount(static_cast<int>(hallazgos.size()));
     for (int fila = 0; fila < lstErrores_->rowCount(); ++fila) {
         auto* marca = new QTableWidgetItem;
@@ -388,15 +651,55 @@ void TFrmVerificar::LlenaLista(const std::vector<tHallazgo>& hallazgos, bool esX
         lstErrores_->setItem(fila, 0, marca);
         const std::vector<std::string> subElementos = DevuelveSubElementos(hallazgos[static_cast<std::size_t>(fila)], esXml);
         for (std::size_t i = 0; i < subElementos.size(); ++i) {
-            auto* celda = new QTableWidgetItem(Texto(subElementos[i]));
+            const int columna = static_cast<int>(i) + 1;
             const bool descripcion = i + 1 == subElementos.size();
+            auto* celda = Celda(Texto(subElementos[i]), !descripcion && columna >= kColumnaFila);
             celda->setTextAlignment(descripcion ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             if (descripcion) celda->setToolTip(celda->text());
-            lstErrores_->setItem(fila, static_cast<int>(i) + 1, celda);
+            lstErrores_->setItem(fila, columna, celda);
         }
     }
-    // The findings come sorted by line or record, as the "Fila" column orders them.
+    // Sorted by line or record first; a click on a header sorts by that column.
     columnaOrden_ = kColumnaFila;
+    lstErrores_->setSortingEnabled(true);
+    lstErrores_->sortByColumn(columnaOrden_, Qt::AscendingOrder);
+}
+
+bool TFrmVerificar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lstErrores_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
+        CopiaFilasSeleccionadas();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmVerificar::AbreEditorEnFila(int fila)
+{
+    if (btnAbrir_->text() != kListarError || !btnAbrir_->isEnabled()) return;
+    lstErrores_->setCurrentCell(fila, kColumnaFila);
+    MarcaSoloSeleccionada();
+    ActAbrirExecute();
+}
+
+void TFrmVerificar::CopiaFilasSeleccionadas()
+{
+    QList<int> filas;
+    for (const QModelIndex& fila : lstErrores_->selectionModel()->selectedRows()) filas << fila.row();
+    std::sort(filas.begin(), filas.end());
+    QStringList lineas;
+    QStringList cabecera;
+    for (int columna = 1; columna < lstErrores_->columnCount(); ++columna)
+        cabecera << lstErrores_->horizontalHeaderItem(columna)->text();
+    lineas << cabecera.join('\t');
+    for (const int fila : filas) {
+        QStringList celdas;
+        for (int columna = 1; columna < lstErrores_->columnCount(); ++columna)
+            celdas << (lstErrores_->item(fila, columna) != nullptr ? lstErrores_->item(fila, columna)->text() : QString());
+        lineas << celdas.join('\t');
+    }
+    if (!filas.isEmpty()) QApplication::clipboard()->setText(lineas.join('\n') + '\n');
 }
 
 void TFrmVerificar::MarcaSoloSeleccionada()
@@ -422,23 +725,10 @@ void TFrmVerificar::ActInformeExecute()
     btnAbrir_->setText(aInforme ? kAbrir : kListarError);
 }
 
-tPlantillaEditor TFrmVerificar::DevuelvePlantillaEditor() const
-{
-    QSettings ajustes(configuracion_.ficheroAjustes, QSettings::IniFormat);
-    tPlantillaEditor plantilla = DevuelvePlantillaEditorPorDefecto(
-        std::getenv("VISUAL"), std::getenv("EDITOR"),
-        [](const std::string& programa) { return !QStandardPaths::findExecutable(Texto(programa)).isEmpty(); });
-    plantilla.programa = Texto(ajustes.value("Editor/Programa", Texto(plantilla.programa)).toString());
-    plantilla.argumentosPosicion =
-        Texto(ajustes.value("Editor/ArgumentosPosicion", Texto(plantilla.argumentosPosicion)).toString());
-    plantilla.argumentosAbrir = Texto(ajustes.value("Editor/ArgumentosAbrir", Texto(plantilla.argumentosAbrir)).toString());
-    return plantilla;
-}
-
 void TFrmVerificar::ActAbrirExecute()
 {
     if (ficheroTrabajo_.isEmpty() || enCurso_) return;
-    const tPlantillaEditor plantilla = DevuelvePlantillaEditor();
+    const tPlantillaEditor plantilla = DevuelvePlantillaEditorAjustes(configuracion_.ficheroAjustes);
     std::optional<std::string> linea;
     std::optional<std::string> columna;
     if (btnAbrir_->text() == kAbrir) {
@@ -449,7 +739,7 @@ void TFrmVerificar::ActAbrirExecute()
             if (lstErrores_->item(fila, 0) != nullptr && lstErrores_->item(fila, 0)->checkState() == Qt::Checked)
                 marcadas.push_back(fila);
         if (const std::string mensaje = DevuelveMensajeSeleccion(static_cast<int>(marcadas.size())); !mensaje.empty()) {
-            servicios_.informa(Texto(mensaje));
+            Informa(Texto(mensaje));
             return;
         }
         linea = Texto(lstErrores_->item(marcadas.front(), kColumnaFila)->text().remove('.'));
@@ -458,10 +748,11 @@ void TFrmVerificar::ActAbrirExecute()
     const tOrdenEditor orden = DevuelveOrdenEditor(plantilla, Texto(ficheroTrabajo_), linea, columna);
     QStringList argumentos;
     for (const std::string& argumento : orden.argumentos) argumentos << Texto(argumento);
-    const bool lanzado = servicios_.lanzaPrograma(Texto(orden.programa), argumentos);
+    const bool lanzado = !orden.programa.empty() && servicios_.lanzaPrograma(Texto(orden.programa), argumentos);
     if (!lanzado) {
-        servicios_.informa("No se puede abrir el editor " + Texto(orden.programa) +
-                           ". Indique otro en [Editor] de " + configuracion_.ficheroAjustes);
+        Informa("No se ha podido abrir el editor «" + Texto(orden.programa) +
+                    "». Indique otro en la sección [Editor] de " + configuracion_.ficheroAjustes + ".",
+                QMessageBox::Warning);
         return;
     }
     if (linea) vigilancia_.Arma();
@@ -484,20 +775,33 @@ void TFrmVerificar::ActDocumentacionExecute()
         std::ofstream salida(Texto(ruta), std::ios::binary | std::ios::trunc);
         salida << pagina;
         if (!salida) {
-            servicios_.informa("No se encuentra el fichero " + ruta);
+            Informa("No se ha podido escribir el fichero " + ruta, QMessageBox::Critical);
             return;
         }
     }
-    servicios_.abreDocumento(QUrl::fromLocalFile(ruta));
+    if (!servicios_.abreDocumento(QUrl::fromLocalFile(ruta)))
+        Informa("No se ha podido abrir la página " + ruta + " en el navegador.", QMessageBox::Warning);
 }
 
-void TFrmVerificar::ActGuardarExecute()
+void TFrmVerificar::ActGuardarExecute() { GuardaCopia(); }
+
+bool TFrmVerificar::GuardaCopia()
 {
-    if (ficheroTrabajo_.isEmpty()) return;
-    const QString destino = servicios_.eligeDestino("Selecciona el fichero de destino para guardar la remesa",
-                                                    nombreOriginal_, Texto(DevuelveExtensionRemesa(Texto(normaActual_))),
-                                                    QString());
-    if (!destino.isEmpty()) CopiaSustituyendo(ficheroTrabajo_, destino);
+    if (ficheroTrabajo_.isEmpty() || enCurso_) return false;
+    const QString destino = servicios_.eligeDestino("Guardar el fichero corregido",
+                                                    QFileInfo(QFileInfo(rutaOriginal_).absolutePath(),
+                                                              nombreOriginal_).filePath(),
+                                                    Texto(DevuelveExtensionRemesa(Texto(normaActual_))),
+                                                    kFiltroRemesas + QString(";;Todos los ficheros (*)"));
+    if (destino.isEmpty()) return false;
+    if (!CopiaSustituyendo(ficheroTrabajo_, destino)) {
+        Informa("No se ha podido guardar el fichero en " + destino, QMessageBox::Critical);
+        return false;
+    }
+    estadoCopia_.guardada = true;
+    estadoCopia_.hora = HoraDeModificacion(ficheroTrabajo_);
+    MuestraCopiaCorregida();
+    return true;
 }
 
 void TFrmVerificar::ActGuardarInfExecute()
@@ -506,8 +810,16 @@ void TFrmVerificar::ActGuardarInfExecute()
     if (nombre.isEmpty()) return;
     const QString informe = QDir(configuracion_.carpetaInformes).filePath(nombre);
     if (!QFileInfo::exists(informe)) return;
-    const QString destino = servicios_.eligeDestino(QString(), nombre, "html", "HTML files (*.html)");
-    if (!destino.isEmpty()) CopiaSustituyendo(informe, destino);
+    const QString destino = servicios_.eligeDestino("Guardar el informe", nombre, "html",
+                                                    "Página HTML (*.html);;Documento PDF (*.pdf)");
+    if (destino.isEmpty()) return;
+    if (destino.endsWith(".pdf", Qt::CaseInsensitive)) {
+        // Written by the browser, in the background; the answer comes with pdfPrintingFinished.
+        rchInforme_->printToPdf(destino, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15)));
+        return;
+    }
+    if (!CopiaSustituyendo(informe, destino))
+        Informa("No se ha podido guardar el informe en " + destino, QMessageBox::Critical);
 }
 
 void TFrmVerificar::MuestraUrl(const QUrl& url) { rchInforme_->setUrl(url); }

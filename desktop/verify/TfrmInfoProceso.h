@@ -14,6 +14,8 @@ public:
     // Decide the large-file notice: shown only for an XML file above the split threshold.
     bool esXml = false;
     bool superaTamanoPartix = false;
+    // Decides the notice that a large file, verified whole, takes a while.
+    bool avisoLento = false;
 
     // Shows the window centred on its parent's window, the notice visible
     // exactly when both fields are true; it stays painted while the engine
@@ -21,6 +23,14 @@ public:
     void lanzaVentanaEsperar();
     void CierraVentanaEsperar();
 
+    // The verification cannot be stopped halfway: neither Escape nor the
+    // window manager's close button dismisses the window while it waits.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     QWidget* avisoGranTamano_;
+    QWidget* avisoLento_;
 };

@@ -1,6 +1,7 @@
 // The HTML verification report, built from report files written by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "client/InformeHtml.h"
@@ -81,13 +82,13 @@ struct tCasoVeredicto {
 TEST_F(InformeHtmlTest, VeredictoYSeccionDeHallazgos)
 {
     const tCasoVeredicto casos[] = {
-        {"correcta", nullptr, true, "REMESA CORRECTA", 2, false},
-        {"solo avisos", "A;1102;7;nombre largo;0\r\nA;1103;9;otro;1\r\n", true, "REMESA CORRECTA CON AVISOS", 1, true},
-        {"un error entre avisos", "A;1102;7;nombre largo;0\r\nE;1210;5;ceros;0\r\n", true, "REMESA CON ERRORES", 0,
+        {"correcta", nullptr, true, "LA REMESA ES CORRECTA", 2, false},
+        {"solo avisos", "A;1102;7;nombre largo;0\r\nA;1103;9;otro;1\r\n", true, "LA REMESA ES CORRECTA CON AVISOS", 1, true},
+        {"un error entre avisos", "A;1102;7;nombre largo;0\r\nE;1210;5;ceros;0\r\n", true, "LA REMESA ES ERR\xD3NEA", 0,
          true},
-        {"sin ningun informe", nullptr, false, "REMESA CON ERRORES", 0, true},
+        {"sin ningun informe", nullptr, false, "LA REMESA ES ERR\xD3NEA", 0, true},
         // A flat verifier leaves an empty findings file for a correct file.
-        {"hallazgos vacio", "", true, "REMESA CORRECTA", 2, false},
+        {"hallazgos vacio", "", true, "LA REMESA ES CORRECTA", 2, false},
     };
     for (const tCasoVeredicto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -97,7 +98,7 @@ TEST_F(InformeHtmlTest, VeredictoYSeccionDeHallazgos)
         if (caso.resumen) Informe("(Dat).txt", "EMPRESA;ES19ZZZB50876549;1;100\r\n");
         const std::string pagina = Pagina("U19");
         EXPECT_EQ(tipoHallazgos, caso.tipo);
-        EXPECT_NE(pagina.find(std::string(R"(<SPAN class = "textoConclusion"></br>)") + caso.veredicto + "</SPAN>\r\n"),
+        EXPECT_NE(pagina.find(std::string(R"(<SPAN class = "textoConclusion">)") + caso.veredicto + "</SPAN>\r\n"),
                   std::string::npos);
         EXPECT_EQ(pagina.find("Detalle de errores y avisos") != std::string::npos, caso.seccionHallazgos);
     }
@@ -107,21 +108,24 @@ TEST_F(InformeHtmlTest, CabeceraHojaDeEstiloYCierreTalCual)
 {
     Informe("(Dat).txt", "EMPRESA;ES19ZZZB50876549;1;100\r\n");
     const std::string pagina = Pagina("U19");
-    EXPECT_TRUE(pagina.starts_with("<HTML>\r\n<HEAD>\r\n<META HTTP-EQUIV=\"Content-Language\" CONTENT=\"es\">\r\n"
-                                   "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">\r\n"
-                                   "<style type=\"text/css\">\r\nbody\r\n{\r\n\tfont-family: Arial;\r\n"
-                                   "\tfont-size: 11px;\r\n}\r\n.guiafacil\r\n{\r\n"));
+    EXPECT_TRUE(pagina.starts_with("<!DOCTYPE html>\r\n<HTML lang=\"es\">\r\n<HEAD>\r\n"
+                                   "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n"
+                                   "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">\r\n"
+                                   "<TITLE>Informe de verificaci\xF3n de la remesa</TITLE>\r\n"
+                                   "<style type=\"text/css\">\r\nbody\r\n{\r\n\tfont-family: Arial, sans-serif;\r\n"
+                                   "\tfont-size: 10pt;\r\n}\r\n.guiafacil\r\n{\r\n"));
     // A selector written with its brace opens the rule on the same line.
     EXPECT_NE(pagina.find("}\r\n.divTablaDatosRemesa{\r\n\twidth: 100%;\r\n\tfloat: left;\r\n}\r\n"), std::string::npos);
     EXPECT_NE(pagina.find(".mensajeResultado\r\n{\r\n\tfloat: left;\r\n\twidth: 100%;\r\n\t/* margin-left: 15px; */\r\n"
                           "\t/* padding-top: 15px; */\r\n}\r\n"),
               std::string::npos);
-    EXPECT_NE(pagina.find(".respetaBlancos\r\n{\r\n\twhite-space: pre;\r\n}\r\n</style>\r\n</HEAD>\r\n  <BODY>\r\n"
+    EXPECT_NE(pagina.find(".respetaBlancos\r\n{\r\n\twhite-space: pre-wrap;\r\n}\r\n</style>\r\n</HEAD>\r\n  <BODY>\r\n"
                           "    <DIV id = \"contenedorResultado\">\r\n       <DIV class = \"textoConclusion\">\r\n"
-                          "         <P>INFORME DE VERIFICACI\xD3N DEL FICHERO: remesa.xml Norma: U19.</P>\r\n"
+                          "         <P>INFORME DE VERIFICACI\xD3N DEL FICHERO: remesa.xml Norma: pain.008.001.02 \x97 "
+                          "adeudos directos.</P>\r\n"
                           "       </DIV>\r\n       <DIV class=\"divContenedorMensajeResultado\">\r\n"),
               std::string::npos);
-    EXPECT_TRUE(pagina.ends_with("       </DIV>\r\n    </DIV>\r\n</FORM>\r\n</BODY>\r\n</HTML>\r\n"));
+    EXPECT_TRUE(pagina.ends_with("       </DIV>\r\n    </DIV>\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 TEST_F(InformeHtmlTest, ResumenYDetalleXml)
@@ -132,33 +136,34 @@ TEST_F(InformeHtmlTest, ResumenYDetalleXml)
                          "SUMINISTROS;ES6620855261650330123456;2027-02-01;0;0000000000000000099\r\n");
     const std::string pagina = Pagina("U19");
     EXPECT_NE(pagina.find(
-                  "           </TABLE>\r\n<TABLE class = \"bodyTabla\">\r\n<TR class =bloqueImpar   filaCuerpoTabla\">\r\n"
-                  "<TD  style = \"width:40%\"; class= \"monoespaciada alineacionIzquierda celdaConMargen "
+                  "           </TABLE>\r\n<TABLE class = \"bodyTabla\">\r\n<TR class = \"bloqueImpar filaCuerpoTabla\">\r\n"
+                  "<TD  style = \"width:40%\" class= \"monoespaciada alineacionIzquierda celdaConMargen "
                   "columnaNombreOrd\">SUMINISTROS DEL MONCAYO SOCIED</TD>\r\n"
-                  "<TD  style = \"width:20%\"; class= \"monoespaciada alineacionIzquierda celdaConMargen "
+                  "<TD  style = \"width:20%\" class= \"monoespaciada alineacionIzquierda celdaConMargen "
                   "columnaIdOrd\">ES19ZZZB50876549</TD>\r\n"
-                  "<TD  style = \"width:7%\";  class= \"monoespaciada alineacionDerecha celdaConMargen "
+                  "<TD  style = \"width:7%\"  class= \"monoespaciada alineacionDerecha celdaConMargen "
                   "columnaNDocs\">1.234</TD>\r\n"
-                  "<TD  style = \"width:18%\"; class= \"monoespaciada alineacionDerecha celdaConMargen "
+                  "<TD  style = \"width:18%\" class= \"monoespaciada alineacionDerecha celdaConMargen "
                   "columnaImporte\">1.234,56</TD>\r\n</TR>\r\n</TABLE>\r\n"),
               std::string::npos);
     EXPECT_NE(pagina.find("<TD class= \"textoResaltado columnaNombreOrd\">Nombre Pre.</TD>"), std::string::npos);
     EXPECT_NE(pagina.find("<TD class= \"textoResaltado columnaIdOrd\">IBAN</TD>"), std::string::npos);
 
-    // Rows alternate from the odd class; the XML date is shown as written
-    // and an amount's first 15 characters are read.
-    const std::size_t fila1 = pagina.find("<TR class = \"bloqueImpar filaCuerpoTabla\">\r\n");
-    const std::size_t fila2 = pagina.find("<TR class = \"bloquePar filaCuerpoTabla\">\r\n");
+    // Rows alternate from the odd class; the XML date is shown as the flat
+    // ones are and an amount's first 15 characters are read.
+    const std::size_t detalle = pagina.find("Detalle de la remesa");
+    const std::size_t fila1 = pagina.find("<TR class = \"bloqueImpar filaCuerpoTabla\">\r\n", detalle);
+    const std::size_t fila2 = pagina.find("<TR class = \"bloquePar filaCuerpoTabla\">\r\n", detalle);
     const std::size_t fila3 = pagina.find("<TR class = \"bloqueImpar filaCuerpoTabla\">\r\n", fila1 + 1);
     ASSERT_NE(fila3, std::string::npos);
     EXPECT_LT(fila1, fila2);
     EXPECT_LT(fila2, fila3);
-    EXPECT_NE(pagina.find("columnaFechaEmision\">2027-01-29</TD>\r\n"
-                          "<TD  style = \"width:7%\";  class= \"monoespaciada alineacionDerecha celdaConMargen "
+    EXPECT_NE(pagina.find("columnaFechaEmision\">29/01/2027</TD>\r\n"
+                          "<TD  style = \"width:7%\"  class= \"monoespaciada alineacionDerecha celdaConMargen "
                           "columnaNDocs\">1.232</TD>\r\n"
-                          "<TD  style = \"width:18%\"; class= \"monoespaciada alineacionDerecha celdaConMargen "
+                          "<TD  style = \"width:18%\" class= \"monoespaciada alineacionDerecha celdaConMargen "
                           "columnaImporte\">1.078,66</TD>\r\n",
-                          fila3 - 400),
+                          fila2),
               std::string::npos);
     EXPECT_NE(pagina.find("columnaImporte\">0,00</TD>"), std::string::npos);
 }
@@ -177,14 +182,14 @@ TEST_F(InformeHtmlTest, ResumenPlano)
                             "                 <TD class= \"textoResaltado columnaIdOrd\">Id. Ord.</TD>\r\n"
                             "                 <TD class= \"textoResaltado columnaNDocs\">Total Doc.</TD>"),
               std::string::npos);
-    EXPECT_NE(pagina34.find("<TR class =bloqueImpar   filaCuerpoTabla\">\r\n"
-                            "<TD  style = \"width:40%\"; class= \"monoespaciada alineacionIzquierda celdaConMargen "
+    EXPECT_NE(pagina34.find("<TR class = \"bloqueImpar filaCuerpoTabla\">\r\n"
+                            "<TD  style = \"width:40%\" class= \"monoespaciada alineacionIzquierda celdaConMargen "
                             "columnaNombreOrd\">ORDENANTE SA                  </TD>\r\n"
-                            "<TD  style = \"width:20%\"; class= \"monoespaciada alineacionIzquierda celdaConMargen "
+                            "<TD  style = \"width:20%\" class= \"monoespaciada alineacionIzquierda celdaConMargen "
                             "columnaIdOrd\">B50876549000   </TD>\r\n"
-                            "<TD  style = \"width:7%\";  class= \"monoespaciada alineacionDerecha celdaConMargen "
+                            "<TD  style = \"width:7%\"  class= \"monoespaciada alineacionDerecha celdaConMargen "
                             "columnaNDocs\">4</TD>\r\n"
-                            "<TD  style = \"width:18%\"; class= \"monoespaciada alineacionDerecha celdaConMargen "
+                            "<TD  style = \"width:18%\" class= \"monoespaciada alineacionDerecha celdaConMargen "
                             "columnaImporte\">463,75</TD>\r\n"),
               std::string::npos);
     // Every line is a detail row; a DDMMYY date is shown with the century.
@@ -193,9 +198,15 @@ TEST_F(InformeHtmlTest, ResumenPlano)
     EXPECT_NE(pagina34.find("columnaFechaEmision\">01/04/2027</TD>\r\n"), std::string::npos);
     EXPECT_NE(pagina34.find("columnaImporte\">0,05</TD>\r\n"), std::string::npos);
 
-    // With a presenter the summary row is the presenter's.
+    EXPECT_NE(pagina34.find(">Ordenante</TD>"), std::string::npos);
+    EXPECT_NE(pagina34.find(">F. Ejecuci\xF3n</TD>"), std::string::npos);
+
+    // With a presenter the summary row is the presenter's; direct debits
+    // are collected for a creditor on a due date.
     const std::string pagina19 = Pagina("E19S");
     EXPECT_NE(pagina19.find("<TD class= \"textoResaltado columnaNombreOrd\">Nombre Pre.</TD>"), std::string::npos);
+    for (const char* cabecera : {">Acreedor</TD>", ">Id. Acreedor</TD>", ">F. Cobro</TD>"})
+        EXPECT_NE(pagina19.find(cabecera), std::string::npos) << cabecera;
 }
 
 TEST_F(InformeHtmlTest, BloquesDeHallazgos)
@@ -205,7 +216,7 @@ TEST_F(InformeHtmlTest, BloquesDeHallazgos)
     EXPECT_NE(pagina.find("   <DIV class = \"informe\">\r\n"
                           "     <DIV class = \"tituloDetalle\">Detalle de errores y avisos</DIV>\r\n"
                           "<DIV class = \"bloqueImpar\">\r\n"
-                          "<P class=\"descripcionError\">ERROR: 1210 Fila: 5 Columna: 0</P>\r\n"
+                          "<P class=\"descripcionError\">ERROR: 1210 Fila: 5</P>\r\n"
                           "<P>\r\n<SPAN class=\"margenColumnasErrores\">\r\n<SPAN>Tipo:</SPAN>\r\n"
                           "<SPAN class= \"textoResaltado monoespaciada\">ERROR</SPAN>\r\n</SPAN>\r\n"
                           "<SPAN class=\"margenColumnasErrores\">\r\n<SPAN>Texto:</SPAN>\r\n"
@@ -213,8 +224,10 @@ TEST_F(InformeHtmlTest, BloquesDeHallazgos)
                           "&amp; &quot;blancos&quot;</SPAN>\r\n</SPAN>\r\n"
                           "<SPAN class=\"margenColumnasErrores\">\r\n</SPAN>\r\n</P>\r\n</DIV>\r\n"
                           "<DIV class = \"bloquePar\">\r\n"
-                          "<P class=\"descripcionError\">AVISO: 1102 Fila: 12 Columna: 0</P>\r\n"),
+                          "<P class=\"descripcionError\">AVISO: 1102 Fila: 12</P>\r\n"),
               std::string::npos);
+    // A warning is not painted as an error.
+    EXPECT_NE(pagina.find("<SPAN class= \"textoAviso monoespaciada\">Nombre largo</SPAN>"), std::string::npos);
 
     // Flat findings carry a record and a column.
     std::filesystem::remove(Ruta("remesa.xml.txt"));
@@ -232,21 +245,21 @@ TEST_F(InformeHtmlTest, BloquesDeAjusteYFiltrado)
     const std::string fila = "<TR><TD><P class=\"respetaBlancos monoespaciada alineacionIzquierda\">";
     EXPECT_NE(pagina.find("       <DIV class = \"informe\">\r\n         <DIV class = \"tituloDetalle\">\r\n"
                           "<DIV class = \"tituloDetalle\">Aviso de ajuste</DIV>\r\n<DIV class = \"bloquePar\">\r\n"
-                          "<TABLE class = \"bodyTabla\">\r\n</br>\r\n" +
-                          fila + "EL FICHERO HA NECESITADO AJUSTE PARA PODERSE PROCESAR.</P></TD></TR>\r\n" + fila +
-                          "SE HAN ELIMINADO O SUSTITUIDO LOS CARACTERES UTF-8 NO ADMITIDOS POR LA AEB PARA </br>"
-                          "REMESAS SEPA. Consultar m\xE1s abajo en el informe el apartado: Filtrado de caracteres"
-                          "</P></TD></TR>\r\n" +
+                          "<TABLE class = \"bodyTabla\">\r\n" +
+                          fila + "EL FICHERO HA NECESITADO AJUSTES PARA PODER PROCESARSE.</P></TD></TR>\r\n" + fila +
+                          "SE HAN ELIMINADO O SUSTITUIDO LOS CARACTERES UTF-8 NO ADMITIDOS POR LA AEB PARA<br>"
+                          "REMESAS SEPA. Consulte m\xE1s abajo, en este informe, el apartado \xAB" "Filtrado de "
+                          "caracteres\xBB.</P></TD></TR>\r\n" +
                           fila + "- SE HAN ELIMINADO LOS CARACTERES NO PERMITIDOS ( ; &amp; )</P></TD></TR>\r\n" + fila +
-                          "GUARDE UNA COPIA DEL FICHERO VALIDADO CON [GUARDAR FICHERO] Y </br>TRABAJE EN ADELANTE "
-                          "CON DICHA COPIA: EL ORIGINAL NO TIENE LAS CORRECCIONES HECHAS</P></TD></TR>\r\n"
+                          "GUARDE LA COPIA CORREGIDA CON [GUARDAR FICHERO CORREGIDO] Y<br>TRABAJE EN ADELANTE "
+                          "CON ELLA: SU FICHERO ORIGINAL NO TIENE LAS CORRECCIONES.</P></TD></TR>\r\n"
                           "</TABLE>\r\n</DIV>\r\n         </DIV>\r\n       </DIV>\r\n"),
               std::string::npos);
     // Only the byte lines after the dashes, in upper case.
     EXPECT_NE(pagina.find("   <DIV class = \"informe\">\r\n"
                           "      <DIV class = \"tituloDetalle\">Filtrado de caracteres</DIV>\r\n"
-                          "<DIV class = \"bloqueImpar\">\r\n<TABLE class = \"bodyTabla\">\r\n</br>\r\n"
-                          "<TR><TD><PRE><P class=\"respetaBlancos monoespaciada alineacionIzquierda\">SE FILTRAN LOS "
+                          "<DIV class = \"bloqueImpar\">\r\n<TABLE class = \"bodyTabla\">\r\n"
+                          "<TR><TD><P class=\"respetaBlancos monoespaciada alineacionIzquierda\">SE FILTRAN LOS "
                           "CARACTERES NO ADMITIDOS POR LA ISO 20022"),
               std::string::npos);
     EXPECT_NE(pagina.find(fila + "POS(DEC) POS(HEX) CARACTER (HEX)</P></TD></TR>\r\n" + fila +
@@ -254,6 +267,13 @@ TEST_F(InformeHtmlTest, BloquesDeAjusteYFiltrado)
                           "       12        C         7E</P></TD></TR>\r\n</TABLE>\r\n</DIV>\r\n   </DIV>\r\n"),
               std::string::npos);
     EXPECT_EQ(pagina.find("FILTRADO DE CARACTERES *"), std::string::npos);
+    // Valid markup: no "</br>", no bare "<" in a text, every quote closed on its line.
+    EXPECT_EQ(pagina.find("</br>"), std::string::npos);
+    EXPECT_EQ(pagina.find("(< >"), std::string::npos);
+    std::size_t inicio = 0;
+    for (std::size_t fin = pagina.find('\n'); fin != std::string::npos; inicio = fin + 1, fin = pagina.find('\n', inicio))
+        EXPECT_EQ(std::count(pagina.begin() + static_cast<std::ptrdiff_t>(inicio), pagina.begin() + static_cast<std::ptrdiff_t>(fin), '"') % 2, 0)
+            << pagina.substr(inicio, fin - inicio);
     EXPECT_EQ(pagina.find("cabecera"), std::string::npos);
 
     // Without the filter report only the adjustment block appears, without its filter line.

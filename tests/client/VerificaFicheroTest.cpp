@@ -149,7 +149,7 @@ TEST_F(VerificaFicheroTest, GuardaLosInformesConElNombreOriginal)
     EXPECT_EQ(LeeFichero(informes / "mi remesa.txt(Dat).txt"), "resumen");
     EXPECT_FALSE(fs::exists(informes / "mi remesa.txt(Filtrado).txt"));
     // The page is built from the summary, wherever the engine left it.
-    EXPECT_NE(LeeFichero(informes / "mi remesa.txt.html").find("REMESA CON ERRORES"), std::string::npos);
+    EXPECT_NE(LeeFichero(informes / "mi remesa.txt.html").find("LA REMESA ES ERR\xD3NEA"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(informes), fs::directory_iterator()), 3);
     EXPECT_EQ(resultado.resumen, std::vector<std::string>{"resumen"});
 }

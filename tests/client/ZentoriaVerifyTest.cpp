@@ -432,11 +432,11 @@ TEST_F(ZentoriaVerify, UnFicheroAjustadoLoDiceEnTextoYJsonYGuardaLaCopiaAjustada
 
     const tEjecucion texto = Ejecuta({"comentada.xml", "plana.txt"});
     EXPECT_EQ(texto.estado, 1);
-    EXPECT_NE(texto.salida.find("Fichero: comentada.xml\nNorma: U19\nREMESA CORRECTA CON AVISOS\nAVISO: el fichero ha "
+    EXPECT_NE(texto.salida.find("Fichero: comentada.xml\nNorma: U19\nLA REMESA ES CORRECTA CON AVISOS\nAVISO: el fichero ha "
                                 "necesitado 1 ajuste para poderse procesar; "),
               std::string::npos)
         << texto.salida;
-    EXPECT_NE(texto.salida.find("Fichero: plana.txt\nNorma: E19S CORE\nREMESA CORRECTA CON AVISOS\nAVISO: el fichero "
+    EXPECT_NE(texto.salida.find("Fichero: plana.txt\nNorma: E19S CORE\nLA REMESA ES CORRECTA CON AVISOS\nAVISO: el fichero "
                                 "ha necesitado 1 ajuste"),
               std::string::npos)
         << texto.salida;
@@ -490,9 +490,9 @@ TEST_F(ZentoriaVerify, OutGuardaTambienElInformeHtml)
     const tEjecucion e = Ejecuta({"--out", (carpeta_ / "informes").string(), "remesa <b>.xml"});
     EXPECT_EQ(e.estado, 2);
     const std::string pagina = LeeFichero(carpeta_ / "informes" / "remesa <b>.xml.html");
-    EXPECT_NE(pagina.find("REMESA CON ERRORES"), std::string::npos);
+    EXPECT_NE(pagina.find("LA REMESA ES ERR\xD3NEA"), std::string::npos);
     // The working copy's name, escaped; the filter's report of "~" is there.
-    EXPECT_NE(pagina.find("DEL FICHERO: remesa&lt;b&gt;.xml Norma: U19."), std::string::npos);
+    EXPECT_NE(pagina.find("DEL FICHERO: remesa&lt;b&gt;.xml Norma: pain.008.001.02 \x97 adeudos directos."), std::string::npos);
     EXPECT_NE(pagina.find("Filtrado de caracteres"), std::string::npos);
 }
 

@@ -17,24 +17,20 @@ TEST(LogicaVerificar, AvisosDeTamanoSoloSinPartir)
     const struct {
         std::uintmax_t tamano;
         const char* umbral;
-        bool pregunta;
         bool aviso;
         bool supera;
     } casos[] = {
-        {25 * kBytesPorMegabyte, "0", true, true, false},
-        {kTamanoPreguntaContinuar, "0", false, true, false},
-        {kTamanoPreguntaContinuar + 1, "0", true, true, false},
-        {kTamanoAvisoLento, "0", false, false, false},
-        {kTamanoAvisoLento + 1, "0", false, true, false},
-        {25 * kBytesPorMegabyte, "20", false, false, true},
-        {20 * kBytesPorMegabyte, "20", false, false, false},
+        {25 * kBytesPorMegabyte, "0", true, false},
+        {kTamanoAvisoLento, "0", false, false},
+        {kTamanoAvisoLento + 1, "0", true, false},
+        {2 * kBytesPorMegabyte, "0", false, false},
+        {25 * kBytesPorMegabyte, "20", false, true},
+        {20 * kBytesPorMegabyte, "20", false, false},
         // Not a whole number: never split, as the engine reads it.
-        {25 * kBytesPorMegabyte, "veinte", true, true, false},
+        {25 * kBytesPorMegabyte, "veinte", true, false},
     };
     for (const auto& caso : casos) {
-        const tAvisosTamano avisos = DevuelveAvisosTamano(caso.tamano, caso.umbral);
-        EXPECT_EQ(avisos.preguntaContinuar, caso.pregunta) << caso.tamano << " " << caso.umbral;
-        EXPECT_EQ(avisos.avisoLento, caso.aviso) << caso.tamano << " " << caso.umbral;
+        EXPECT_EQ(CompruebaAvisoLento(caso.tamano, caso.umbral), caso.aviso) << caso.tamano << " " << caso.umbral;
         EXPECT_EQ(SuperaTamanoPartix(caso.tamano, caso.umbral), caso.supera) << caso.tamano << " " << caso.umbral;
     }
 }
@@ -82,6 +78,86 @@ TEST(LogicaVerificar, OrdenDelEditorUnArgumentoPorPalabra)
     const tPlantillaEditor code{"code", "-g  {fichero}:{linea}:{columna}", "{fichero}"};
     EXPECT_EQ(DevuelveOrdenEditor(code, "/t/r.xml", "7", std::nullopt).argumentos,
               (std::vector<std::string>{"-g", "/t/r.xml:7:1"}));
+}
+
+TEST(LogicaVerificar, PalabrasComoLasDivideUnaShell)
+{
+    const struct {
+        const char* linea;
+        std::vector<std::string> palabras;
+    } casos[] = {
+        {"code --wait", {"code", "--wait"}},
+        {"  gedit   -s  ", {"gedit", "-s"}},
+        {"'/opt/Mi Editor/bin/ed' -n", {"/opt/Mi Editor/bin/ed", "-n"}},
+        {R"("/opt/Mi Editor/ed" "a\"b\\c\x")", {"/opt/Mi Editor/ed", R"(a"b\c\x)"}},
+        {R"(/opt/Mi\ Editor/ed)", {"/opt/Mi Editor/ed"}},
+        {"emacsclient -c -a ''", {"emacsclient", "-c", "-a", ""}},
+        {"pre'fi'jo\"s\"", {"prefijos"}},
+        {"'sin cerrar", {"sin cerrar"}},
+        {"", {}},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(DivideEnPalabras(caso.linea), caso.palabras) << caso.linea;
+}
+
+TEST(LogicaVerificar, EditorConArgumentosEnVisual)
+{
+    const auto nada = [](const std::string&) { return false; };
+    // The known editor is recognised by its first word; its own words go first.
+    const tPlantillaEditor code = DevuelvePlantillaEditorPorDefecto("code --wait", nullptr, nada);
+    EXPECT_EQ(code.argumentosPosicion, "-g {fichero}:{linea}:{columna}");
+    const tOrdenEditor orden = DevuelveOrdenEditor(code, "/t/mi remesa.xml", "7", "2");
+    EXPECT_EQ(orden.programa, "code");
+    EXPECT_EQ(orden.argumentos, (std::vector<std::string>{"--wait", "-g", "/t/mi remesa.xml:7:2"}));
+    const tPlantillaEditor otro = DevuelvePlantillaEditorPorDefecto(nullptr, "'/opt/Mi Editor/ed' -x", nada);
+    EXPECT_EQ(DevuelveOrdenEditor(otro, "/t/r.s19", "3", "9").programa, "/opt/Mi Editor/ed");
+    EXPECT_EQ(DevuelveOrdenEditor(otro, "/t/r.s19", "3", "9").argumentos,
+              (std::vector<std::string>{"-x", "+3", "/t/r.s19"}));
+    // Blanks only: no program to start.
+    EXPECT_EQ(DevuelveOrdenEditor({"  ", "{fichero}", "{fichero}"}, "/t/r.xml", std::nullopt, std::nullopt).programa,
+              "");
+}
+
+TEST(LogicaVerificar, CopiaSinGuardar)
+{
+    const fs::file_time_type t0 = fs::file_time_type::clock::now();
+    const fs::file_time_type t1 = t0 + std::chrono::seconds(1);
+    const struct {
+        tEstadoCopia estado;
+        std::optional<fs::file_time_type> ahora;
+        bool sinGuardar;
+    } casos[] = {
+        {{false, false, t0}, t0, false}, // the user's file as it was
+        {{true, false, t0}, t0, true},   // adjusted or edited, then verified
+        {{true, true, t0}, t0, false},   // and saved
+        {{true, true, t0}, t1, true},    // then changed in the editor again
+        {{false, false, t0}, t1, true},  // opened with "Abrir" and changed
+        {{false, false, t0}, std::nullopt, false},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(CompruebaCopiaSinGuardar(caso.estado, caso.ahora), caso.sinGuardar);
+}
+
+TEST(LogicaVerificar, TextoDelVeredictoConSusCuentas)
+{
+    tResultadoVerificacion resultado;
+    resultado.veredicto = tVeredicto::Erronea;
+    resultado.hallazgos = {{"ERROR", "1210", "5", "", "a"}, {"AVISO", "1035", "9", "", "b"}, {"ERROR", "1211", "6", "", "c"}};
+    tTextoVeredicto texto = DevuelveTextoVeredicto(resultado);
+    EXPECT_EQ(texto.tipo, tTipoVeredicto::Erronea);
+    EXPECT_EQ(texto.titulo, "LA REMESA ES ERRÓNEA");
+    EXPECT_EQ(texto.detalle, "2 errores y 1 aviso");
+
+    resultado.veredicto = tVeredicto::CorrectaConAvisos;
+    resultado.hallazgos = {{"AVISO", "1035", "9", "", "b"}};
+    texto = DevuelveTextoVeredicto(resultado);
+    EXPECT_EQ(texto.tipo, tTipoVeredicto::ConAvisos);
+    EXPECT_EQ(texto.titulo, "LA REMESA ES CORRECTA CON AVISOS");
+    EXPECT_EQ(texto.detalle, "0 errores y 1 aviso");
+
+    resultado.veredicto = tVeredicto::NormaDesconocida;
+    resultado.primeraLinea = "hola";
+    texto = DevuelveTextoVeredicto(resultado);
+    EXPECT_EQ(texto.tipo, tTipoVeredicto::Desconocida);
+    EXPECT_EQ(texto.detalle, "");
 }
 
 TEST(LogicaVerificar, VigilanciaPideUnaSolaVerificacionPorCambio)
@@ -135,6 +211,11 @@ TEST_F(PreparaCopiaTest, CopiaSinBlancosYVerificaEnSitioLoQueYaEstaEnTemp)
     EXPECT_EQ(otraVez.ficheroTrabajo, copia.ficheroTrabajo);
     EXPECT_EQ(otraVez.identificada.norma, "DESC");
     EXPECT_EQ(LeeFichero(Ruta("mi remesa.xml")), pain008);
+    // Verified again for the user's file, its reports keep the user's name.
+    EXPECT_EQ(PreparaCopia(copia.ficheroTrabajo, carpetas, "mi remesa.xml").nombreOriginal, "mi remesa.xml");
+    EXPECT_FALSE(CompruebaCopiaAjustada(copia.ficheroTrabajo));
+    EscribeFichero(copia.ficheroTrabajo.string() + "(Ajuste).txt", "ajuste\n");
+    EXPECT_TRUE(CompruebaCopiaAjustada(copia.ficheroTrabajo));
 }
 
 TEST_F(PreparaCopiaTest, GuardaInformeHallazgosYResumenConElNombreElegido)
@@ -158,7 +239,7 @@ TEST_F(PreparaCopiaTest, GuardaInformeHallazgosYResumenConElNombreElegido)
     EXPECT_EQ(informes, (std::set<std::string>{"mi remesa.s19.txt", "mi remesa.s19.html", "mi remesa.s19(Dat).txt"}));
     EXPECT_NE(LeeFichero(DevuelveInformeGuardado(carpetas, "mi remesa.s19")).find("Filtrado de caracteres"),
               std::string::npos);
-    // The working copy and its filter report stay for the editor and "Guardar Fichero".
+    // The working copy and its filter report stay for the editor and "Guardar fichero".
     std::set<std::string> temp;
     for (const auto& entrada : fs::directory_iterator(carpetas.temp)) temp.insert(entrada.path().filename());
     EXPECT_EQ(temp, (std::set<std::string>{"miremesa.s19", "miremesa.s19(Filtrado).txt"}));

@@ -2,19 +2,32 @@
 // program run as a user starts it: one copy at a time, from a read-only install.
 #include <QtTest>
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
+
+#include <QDialogButtonBox>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QWebEngineView>
 
 #include "desktop/shell/Acerca.h"
+#include "desktop/shell/Idioma.h"
+#include "desktop/shell/Recientes.h"
+#include "desktop/shell/Traspaso.h"
 #include "desktop/shell/TForm1.h"
 #include "desktop/shell/TfrmAcerca.h"
+#include "desktop/shell/TfrmAjustes.h"
 #include "desktop/shell/TfrmVersiones.h"
 #include "desktop/shell/ValoresArranque.h"
+#include "desktop/verify/TFrmVerificar.h"
 #include "tests/support/VentanasModales.h"
 
 namespace {
@@ -78,15 +91,21 @@ private slots:
     void TextosAcerca_data();
     void TextosAcerca();
 
+    void TraspasoYRecientes();
+    void DialogosDeQtEnEspanol();
     void VentanaPrincipal();
+    void CadaBotonMuestraSoloSuHerramienta_data();
     void CadaBotonMuestraSoloSuHerramienta();
+    void RecuerdaTamanoYPosicion();
+    void AjustesDelEditorYDeLaParticion();
+    void ArrastrarUnFicheroLoVerifica();
     void PrimeraVistaVaciaLasCarpetasDeTrabajo();
     void SinLogoLaVentanaSeAbreIgual();
     void AcercaDeYVersiones();
     void AcercaDeNoSeMuestraConAjusteNoEntero();
     void VersionesSinFicheroNoSeMuestra();
 
-    void SegundaCopiaTerminaSinMostrarNada();
+    void SegundaCopiaEntregaSuFicheroALaPrimera();
     void ArrancaDesdeUnaInstalacionDeSoloLectura();
 
 private:
@@ -175,16 +194,72 @@ void ShellTest::TextosAcerca()
     QCOMPARE(textos->version, QString(ZENTORIA_VERSION_ESCRITORIO " " ZENTORIA_FECHA_VERSION));
 }
 
+void ShellTest::TraspasoYRecientes()
+{
+    const QStringList ficheros{"/home/ana/remesa enero.xml", "/tmp/ñ.s19"};
+    const QByteArray mensaje = DevuelveMensajeTraspaso(ficheros);
+    QVERIFY(EsMensajeTraspasoCompleto(mensaje));
+    QCOMPARE(LeeMensajeTraspaso(mensaje), ficheros);
+    // Cut short, nothing is read yet; alone, it only asks to come to the front.
+    QVERIFY(!EsMensajeTraspasoCompleto(mensaje.left(10)));
+    QCOMPARE(LeeMensajeTraspaso(mensaje.left(10)), QStringList{});
+    QCOMPARE(LeeMensajeTraspaso(DevuelveMensajeTraspaso({})), QStringList{});
+    QVERIFY(EsMensajeTraspasoCompleto(DevuelveMensajeTraspaso({})));
+    QCOMPARE(DevuelveFicherosArgumentos({"remesa.xml", "-style", "../otra/r.s19", "/abs/r.xml"}, "/home/ana/docs"),
+             (QStringList{"/home/ana/docs/remesa.xml", "/home/ana/otra/r.s19", "/abs/r.xml"}));
+    QVERIFY(DevuelveNombreServidor().endsWith(".socket"));
+
+    QStringList recientes;
+    for (int i = 0; i < kMaximoRecientes + 2; ++i) recientes = AnadeReciente(recientes, QString("/r%1.xml").arg(i));
+    QCOMPARE(recientes.size(), kMaximoRecientes);
+    QCOMPARE(recientes.front(), QString("/r%1.xml").arg(kMaximoRecientes + 1));
+    recientes = AnadeReciente(recientes, "/r5.xml");
+    QCOMPARE(recientes.front(), QString("/r5.xml"));
+    QCOMPARE(recientes.count("/r5.xml"), 1);
+    const QString ajustes = datos_->filePath("zentoria.ini");
+    GuardaRecientes(ajustes, recientes);
+    QCOMPARE(LeeRecientes(ajustes), recientes);
+}
+
+void ShellTest::DialogosDeQtEnEspanol()
+{
+    QVERIFY(InstalaTraduccionesQt(*QCoreApplication::instance()));
+    QDialogButtonBox botones(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel |
+                             QDialogButtonBox::Open | QDialogButtonBox::Save);
+    QCOMPARE(botones.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Sí"));
+    QCOMPARE(botones.button(QDialogButtonBox::No)->text().remove('&'), QString("No"));
+    QCOMPARE(botones.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancelar"));
+    QCOMPARE(botones.button(QDialogButtonBox::Open)->text().remove('&'), QString("Abrir"));
+    // The file dialog, as the user sees it when choosing a remittance.
+    QFileDialog dialogo(nullptr, "Elegir el fichero a verificar", kCarpetaBin,
+                        "Remesas (*.xml *.txt *.q19 *.c19 *.q34 *.c34);;Todos los ficheros (*)");
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.resize(760, 480);
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    QDir().mkpath(kCapturas);
+    QVERIFY(dialogo.grab().save(kCapturas + "dialogo-abrir-espanol.png"));
+    QStringList textos;
+    for (const QPushButton* boton : dialogo.findChildren<QPushButton*>()) textos << boton->text().remove('&');
+    QVERIFY2(textos.contains("Abrir") && textos.contains("Cancelar"), qPrintable(textos.join(", ")));
+}
+
 void ShellTest::VentanaPrincipal()
 {
     TForm1 ventana(Valores());
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     QCOMPARE(ventana.windowTitle(), u"Zentoria: Útiles para proveedores y usuarios de servicios bancarios"_qs);
-    QCOMPARE(ventana.centralWidget()->size(), QSize(1102, 719));
+    QCOMPARE(ventana.minimumSize(), QSize(800, 560));
     QStringList menu;
     for (QAction* accion : ventana.menuBar()->actions()) menu << accion->text();
-    QCOMPARE(menu, (QStringList{"&Salir", "Acerca de..."}));
+    QCOMPARE(menu, (QStringList{"&Archivo", "Acerca de…"}));
+    QStringList archivo;
+    for (QAction* accion : ventana.menuBar()->actions().at(0)->menu()->actions())
+        if (!accion->isSeparator()) archivo << accion->text() + ' ' + accion->shortcut().toString();
+    QCOMPARE(archivo, (QStringList{"&Abrir… Ctrl+O", "Abrir &reciente ", "&Guardar fichero corregido… Ctrl+S",
+                                   "&Imprimir informe… Ctrl+P", "&Verificar de nuevo F5", "A&justes… ", "&Salir Ctrl+Q"}));
+    QCOMPARE(ventana.findChild<QAction*>("actAyuda")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(ventana.myframe(), nullptr);
 
     // The buttons stand in the stated order, top to bottom, each fully visible in the column.
@@ -199,11 +274,37 @@ void ShellTest::VentanaPrincipal()
     }
 }
 
+void ShellTest::CadaBotonMuestraSoloSuHerramienta_data()
+{
+    QTest::addColumn<QSize>("tamano");
+    QTest::addColumn<bool>("oscuro");
+    QTest::newRow("inicial") << QSize(1102, 740) << false;
+    QTest::newRow("el más pequeño") << QSize(800, 560) << false;
+    QTest::newRow("el más pequeño, tema oscuro") << QSize(800, 560) << true;
+}
+
 void ShellTest::CadaBotonMuestraSoloSuHerramienta()
 {
+    QFETCH(QSize, tamano);
+    QFETCH(bool, oscuro);
+    const QPalette clara = QApplication::palette();
+    if (oscuro) {
+        QPalette paleta;
+        for (const auto& [rol, color] : {std::pair{QPalette::Window, 0x2B2B2B}, {QPalette::WindowText, 0xEEEEEE},
+                                         {QPalette::Base, 0x1E1E1E}, {QPalette::AlternateBase, 0x333333},
+                                         {QPalette::Text, 0xEEEEEE}, {QPalette::Button, 0x353535},
+                                         {QPalette::ButtonText, 0xEEEEEE}, {QPalette::Link, 0x6CB4F0},
+                                         {QPalette::Mid, 0x555555}})
+            paleta.setColor(rol, QColor::fromRgb(static_cast<QRgb>(color)));
+        QApplication::setPalette(paleta);
+    }
+    const auto restaura = qScopeGuard([&clara] { QApplication::setPalette(clara); });
+    const QString prefijo = QString("TForm1-%1x%2%3-").arg(tamano.width()).arg(tamano.height()).arg(oscuro ? "-oscuro" : "");
     TForm1 ventana(Valores());
+    ventana.resize(tamano);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QCOMPARE(ventana.size(), tamano);
     QDir().mkpath(kCapturas);
     auto* area = ventana.findChild<QWidget*>("pnlPrincipal");
     for (const auto& [nombre, titulo, frame] : kBotones) {
@@ -212,6 +313,7 @@ void ShellTest::CadaBotonMuestraSoloSuHerramienta()
         QCOMPARE(ventana.myframe()->objectName(), QString(frame));
         QCOMPARE(area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly), QList<QWidget*>{ventana.myframe()});
         QVERIFY(ventana.myframe()->isVisible());
+        QCoreApplication::processEvents();
         // Every control of the frame lies inside the work area: nothing cut off.
         const QRect visible = area->rect();
         for (QWidget* control : ventana.myframe()->findChildren<QWidget*>()) {
@@ -221,8 +323,101 @@ void ShellTest::CadaBotonMuestraSoloSuHerramienta()
         }
         if (QString(frame) == "TFrameIdentificador")
             QVERIFY(!ventana.myframe()->findChild<QWidget*>("pnlIdenInter")->isVisible());
-        QVERIFY(ventana.grab().save(kCapturas + "TForm1-" + frame + ".png"));
+        QVERIFY(ventana.grab().save(kCapturas + prefijo + frame + ".png"));
     }
+}
+
+void ShellTest::RecuerdaTamanoYPosicion()
+{
+    const tValoresArranque valores = Valores();
+    {
+        TForm1 ventana(valores);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        ventana.resize(900, 620);
+        QCoreApplication::processEvents();
+        QVERIFY(ventana.close());
+    }
+    TForm1 otra(valores);
+    QCOMPARE(otra.size(), QSize(900, 620));
+}
+
+void ShellTest::AjustesDelEditorYDeLaParticion()
+{
+    const QString ajustes = datos_->filePath("zentoria.ini");
+    {
+        QSettings ini(ajustes, QSettings::IniFormat);
+        ini.setValue("Editor/Programa", "kate");
+        ini.setValue(kClaveTamanoPartix, "20");
+    }
+    TfrmAjustes dialogo(ajustes);
+    QCOMPARE(dialogo.findChild<QLineEdit*>("edtPrograma")->text(), QString("kate"));
+    // Kate's own way of naming line and column, though the settings name only the program.
+    QCOMPARE(dialogo.findChild<QLineEdit*>("edtArgumentosPosicion")->text(), QString("-l {linea} -c {columna} {fichero}"));
+    QCOMPARE(dialogo.findChild<QSpinBox*>("spnTamanoPartix")->value(), 20);
+    QCOMPARE(dialogo.findChild<QSpinBox*>("spnDocumentosPartix")->value(), 1000);
+    dialogo.findChild<QLineEdit*>("edtPrograma")->setText("code --wait");
+    dialogo.findChild<QSpinBox*>("spnTamanoPartix")->setValue(0);
+    dialogo.findChild<QSpinBox*>("spnDocumentosPartix")->setValue(500);
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    QVERIFY(dialogo.grab().save(kCapturas + "TfrmAjustes.png"));
+    dialogo.Guarda();
+    tValoresArranque valores = Valores(ajustes);
+    QCOMPARE(valores.tamanoFicheroPartix, QString("0"));
+    QCOMPARE(valores.documentosAVerificarPartix, QString("500"));
+    QCOMPARE(DevuelvePlantillaEditorAjustes(ajustes).programa, std::string("code --wait"));
+}
+
+void ShellTest::ArrastrarUnFicheroLoVerifica()
+{
+#ifdef __SANITIZE_ADDRESS__
+    // The report page loads Chromium, whose allocator AddressSanitizer cannot share.
+    QSKIP("the report's browser does not run under AddressSanitizer");
+#endif
+    const tValoresArranque valores = Valores();
+    const QString fichero = datos_->filePath("remesa arrastrada.xml");
+    QFile ejemplo(QString(ZENTORIA_EXAMPLES_DIR) + "remesa_adeudos.xml");
+    QVERIFY(ejemplo.open(QIODevice::ReadOnly));
+    CreaFichero(fichero, ejemplo.readAll());
+    TForm1 ventana(valores);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+
+    QMimeData datos;
+    datos.setUrls({QUrl::fromLocalFile(fichero)});
+    QDragEnterEvent entra(QPoint(400, 300), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&ventana, &entra);
+    QVERIFY(entra.isAccepted());
+    QStringList mensajes;
+    RespondeVentanas(
+        [&] {
+            QDropEvent suelta(QPointF(400, 300), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&ventana, &suelta);
+            auto* frame = qobject_cast<TFrmVerificar*>(ventana.myframe());
+            QVERIFY(frame);
+            QSignalSpy terminada(frame, &TFrmVerificar::verificacionTerminada);
+            QVERIFY(terminada.wait(120000));
+        },
+        [&](QWidget* modal) {
+            // The wait window closes by itself.
+            auto* caja = qobject_cast<QMessageBox*>(modal);
+            if (caja == nullptr) return;
+            mensajes << caja->text();
+            QVERIFY(ventana.grab().save(kCapturas + "arrastrar-y-soltar.png"));
+            caja->button(QMessageBox::Ok)->click();
+        });
+    QCOMPARE(mensajes, QStringList{"LA REMESA ES CORRECTA"});
+    QCOMPARE(ventana.myframe()->findChild<QLineEdit*>("edtFichero")->text(), fichero);
+    // The file is remembered among the recent ones.
+    QCOMPARE(LeeRecientes(valores.ficheroAjustes), QStringList{fichero});
+    // The menu follows the window: a report to print, nothing corrected to save.
+    QVERIFY(ventana.findChild<QAction*>("actImprimir")->isEnabled());
+    QVERIFY(ventana.findChild<QAction*>("actVerificarOtraVez")->isEnabled());
+    // Leaving the program empties its working folders.
+    QVERIFY(ventana.close());
+    for (const QString& carpeta : {valores.carpetaTemp, valores.carpetaInformes, valores.carpetaSalida})
+        QVERIFY(QDir(carpeta).entryList(QDir::Files).isEmpty());
 }
 
 void ShellTest::PrimeraVistaVaciaLasCarpetasDeTrabajo()
@@ -305,22 +500,28 @@ void ShellTest::VersionesSinFicheroNoSeMuestra()
     QCOMPARE(mensajes, QStringList{"No se puede abrir el fichero " + valores.carpetaDocumentacion + "versiones.txt"});
 }
 
-void ShellTest::SegundaCopiaTerminaSinMostrarNada()
+void ShellTest::SegundaCopiaEntregaSuFicheroALaPrimera()
 {
     const QProcessEnvironment entorno = Entorno();
     QProcess primera, segunda, tercera;
     for (QProcess* p : {&primera, &segunda, &tercera}) p->setProcessEnvironment(entorno);
     const QString cerrojos = entorno.value("XDG_RUNTIME_DIR");
+    const QString temp = entorno.value("XDG_DATA_HOME") + "/zentoria/TEMP/";
+    const QString fichero = datos_->filePath("otra remesa.xml");
+    CreaFichero(fichero, "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\">\n");
 
     primera.start(kCarpetaBin + "zentoria", {});
     QVERIFY(primera.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(cerrojos).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(cerrojos).entryList({"*.socket"}, QDir::System).size() == 1, 20000);
 
-    segunda.start(kCarpetaBin + "zentoria", {});
+    // Started from elsewhere with a file: the first copy takes it and verifies it.
+    segunda.setWorkingDirectory(datos_->path());
+    segunda.start(kCarpetaBin + "zentoria", {"otra remesa.xml"});
     QVERIFY(segunda.waitForFinished(20000));
     QCOMPARE(segunda.exitStatus(), QProcess::NormalExit);
     QCOMPARE(segunda.exitCode(), 0);
     QCOMPARE(primera.state(), QProcess::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(temp + "otraremesa.xml"), 20000);
 
     // A copy that ended without releasing the lock does not keep the next one out.
     primera.kill();

@@ -49,7 +49,6 @@ private slots:
 
     void CalculaNIF_data();
     void CalculaNIF();
-    void CifConLetraDondeVaUnDigitoNoDaResultado();
 
     void CalculaIdentificador_data();
     void CalculaIdentificador();
@@ -180,8 +179,12 @@ void CalculosTest::VerificaIban_data()
     QTest::newRow("alemán") << "DE89370400440532013000" << correcto;
     QTest::newRow("español") << "ES9121000418450200051332" << correcto;
     QTest::newRow("con blancos") << "ES91 2100 0418 4502 0005 1332" << correcto;
-    QTest::newRow("español con el CCC mal") << "ES4200120345040000067890" << u"El IBAN es técnicamente correcto, pero el CCC es erróneo"_qs;
+    QTest::newRow("español con el CCC mal") << "ES4200120345040000067890" << u"El IBAN es técnicamente correcto, pero el CCC es erróneo."_qs;
     QTest::newRow("un dígito cambiado") << "DE89370400440532013001" << u"El IBAN introducido es erróneo."_qs;
+    // Mod 97 holds for any length: the country's length is checked too.
+    QTest::newRow("alemán corto") << "DE5137040044053201300" << u"El IBAN introducido es erróneo: los IBAN de DE tienen 22 caracteres y este tiene 21."_qs;
+    QTest::newRow("español largo") << "ES75210004184502000513320" << u"El IBAN introducido es erróneo: los IBAN de ES tienen 24 caracteres y este tiene 25."_qs;
+    QTest::newRow("país sin IBAN") << "US64SVBKUS6S3300958879" << u"Los dígitos de control del IBAN son correctos, pero US no es un país del registro IBAN."_qs;
     QTest::newRow("con un guion") << "DE89-370400440532013000" << u"El IBAN introducido es erróneo."_qs;
     QTest::newRow("vacío") << "" << u"El IBAN introducido es erróneo."_qs;
 }
@@ -198,9 +201,12 @@ void CalculosTest::IbanAleatorio_data()
     QTest::addColumn<QString>("pais");
     QTest::addColumn<bool>("alto");
     QTest::addColumn<QString>("cuerpo");
-    QTest::newRow("ES, el más corto") << "ES" << false << QString(21, '0');
-    QTest::newRow("DE, el más largo") << "DE" << true << QString(29, '8');
-    QTest::newRow("AX") << "AX" << true << QString(29, '8');
+    QTest::newRow("ES, un CCC válido") << "ES" << false << "00010001650000000001";
+    QTest::newRow("ES, el más alto") << "ES" << true << "99989998169999999998";
+    QTest::newRow("DE, su longitud") << "DE" << true << QString(18, '9');
+    QTest::newRow("NO, el más corto del registro") << "NO" << false << QString(11, '0');
+    QTest::newRow("AX, la de Finlandia") << "AX" << true << QString(14, '9');
+    QTest::newRow("US, fuera del registro") << "US" << false << QString(21, '0');
 }
 
 void CalculosTest::IbanAleatorio()
@@ -213,46 +219,48 @@ void CalculosTest::IbanAleatorio()
     QCOMPARE(iban.left(2), pais);
     QCOMPARE(iban.mid(4), cuerpo);
     QVERIFY2(IbanValido(iban), qPrintable(iban));
-    QCOMPARE(fuente.pedidos.first(), (QPair<qint64, qint64>{21, 29}));
-    QCOMPARE(fuente.pedidos.last(), (QPair<qint64, qint64>{0, 8}));
+    if (DevuelveLongitudIban(pais) != 0) QCOMPARE(::VerificaIban(iban), u"El IBAN introducido es correcto."_qs);
 }
 
 void CalculosTest::CalculaNIF_data()
 {
     QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("mostrado"); // empty: the message asking for eight characters
-    QTest::newRow("NIF") << "12345678" << "12345678 Z";
-    QTest::newRow("NIE con X") << "X1234567" << "X1234567 L";
-    QTest::newRow("NIE con Y") << "Y1234567" << "Y1234567 X";
-    QTest::newRow("NIE con Z") << "Z1234567" << "Z1234567 R";
-    QTest::newRow("CIF de control numérico") << "A1234567" << "A1234567 4";
-    QTest::newRow("CIF de control letra") << "Q1234567" << "Q1234567 D";
-    QTest::newRow("CIF con control 10") << "A0000000" << "A0000000 0";
-    QTest::newRow("CIF con control 10, letra") << "P0000000" << "P0000000 J";
-    QTest::newRow("NIF que no es número") << "1234567A" << "1234567A @";
-    QTest::newRow("primera letra sin clase") << "I1234567" << "I1234567 ";
-    QTest::newRow("siete caracteres") << "1234567" << "";
-    QTest::newRow("nueve caracteres") << "123456789" << "";
+    QTest::addColumn<QString>("mostrado"); // empty: no result at all
+    QTest::addColumn<QString>("mensaje");  // empty: none
+    const QString pideOcho =
+        u"Escriba los 8 primeros caracteres del NIF, NIE o CIF, o los 9 para comprobar su carácter de control."_qs;
+    const QString noSePuede = u"No se puede calcular el carácter de control de «%1»: un NIF lleva 8 cifras; un NIE, "
+                              u"una letra X, Y, Z, K, L o M y 7 cifras; un CIF, una letra de su clase (A-H, J, N, P-S, "
+                              u"U-W) y 7 cifras."_qs;
+    QTest::newRow("NIF") << "12345678" << "12345678 Z" << "";
+    QTest::newRow("NIE con X") << "X1234567" << "X1234567 L" << "";
+    QTest::newRow("NIE con Y") << "Y1234567" << "Y1234567 X" << "";
+    QTest::newRow("NIE con Z") << "Z1234567" << "Z1234567 R" << "";
+    QTest::newRow("CIF de control numérico") << "A1234567" << "A1234567 4" << "";
+    QTest::newRow("CIF de control letra") << "Q1234567" << "Q1234567 D" << "";
+    QTest::newRow("CIF con control 10") << "A0000000" << "A0000000 0" << "";
+    QTest::newRow("CIF con control 10, letra") << "P0000000" << "P0000000 J" << "";
+    QTest::newRow("NIF completo y correcto") << "12345678Z" << "12345678 Z" << "12345678Z es correcto.";
+    QTest::newRow("NIF con la letra mal") << "12345678A" << "12345678 Z"
+                                          << u"El carácter de control de 12345678A no es correcto: debe ser Z (12345678Z)."_qs;
+    QTest::newRow("CIF con el dígito mal") << "A12345670" << "A1234567 4"
+                                           << u"El carácter de control de A12345670 no es correcto: debe ser 4 (A12345674)."_qs;
+    QTest::newRow("NIF que no es número") << "1234567A" << "" << noSePuede.arg("1234567A");
+    QTest::newRow("primera letra sin clase") << "T1234567" << "" << noSePuede.arg("T1234567");
+    QTest::newRow("CIF con una letra donde va un dígito") << "A12345B7" << "" << noSePuede.arg("A12345B7");
+    QTest::newRow("siete caracteres") << "1234567" << "" << pideOcho;
+    QTest::newRow("diez caracteres") << "123456789A" << "" << pideOcho;
 }
 
 void CalculosTest::CalculaNIF()
 {
     QFETCH(QString, valor);
     QFETCH(QString, mostrado);
-    const auto resultado = ::CalculaNIF(valor);
-    QVERIFY(resultado);
-    if (mostrado.isEmpty()) {
-        QCOMPARE(resultado->mensaje, u"Debe introducir los 8 primeros dígitos de CIF,NIF o NIE para validar"_qs);
-        return;
-    }
-    QVERIFY(resultado->mensaje.isEmpty());
-    QCOMPARE(resultado->mostrado, mostrado);
-    QCOMPARE(resultado->portapapeles, QString(mostrado).remove(' '));
-}
-
-void CalculosTest::CifConLetraDondeVaUnDigitoNoDaResultado()
-{
-    QVERIFY(!::CalculaNIF("A12345B7"));
+    QFETCH(QString, mensaje);
+    const tResultadoNIF resultado = ::CalculaNIF(valor);
+    QCOMPARE(resultado.mensaje, mensaje);
+    QCOMPARE(resultado.mostrado, mostrado);
+    QCOMPARE(resultado.portapapeles, QString(mostrado).remove(' '));
 }
 
 void CalculosTest::CalculaIdentificador_data()
@@ -262,17 +270,17 @@ void CalculosTest::CalculaIdentificador_data()
     QTest::addColumn<QString>("mostrado");
     QTest::addColumn<QStringList>("mensajes");
     const QString avisoSufijo = QStringLiteral(
-        "Aviso: La norma 19 SEPA exige que el sufijo sea numérico, aunque algunas entidades financieras aceptan "
-        "también letras. Consulte si su entidad tramita estos sufijos");
+        "Aviso: la Norma 19.14 SEPA exige que el sufijo sea numérico, aunque algunas entidades financieras aceptan "
+        "también letras. Consulte si su entidad tramita estos sufijos.");
     QTest::newRow("NIF y sufijo 000") << "12345678Z" << "000" << "ES58 000 12345678Z" << QStringList{};
     QTest::newRow("sufijo con letra: se calcula y avisa") << "12345678Z" << "A01" << "ES58 A01 12345678Z" << QStringList{avisoSufijo};
     QTest::newRow("sufijo con guion") << "12345678Z" << "-01" << u"IDENTIFICADOR ERRÓNEO"_qs << QStringList{avisoSufijo};
     QTest::newRow("NIF de ocho caracteres") << "12345678" << "000" << ""
-        << QStringList{u"Un CIF-NIF_NIE válido ha de tener 9 dígitos alfanuméricos"_qs};
+        << QStringList{u"Un NIF, NIE o CIF válido tiene 9 caracteres alfanuméricos."_qs};
     QTest::newRow("NIF con la letra mal") << "12345678A" << "000" << ""
-        << QStringList{u"El CIF/NIF/NIE, introducido no es correcto"_qs};
+        << QStringList{u"El NIF, NIE o CIF introducido no es correcto."_qs};
     QTest::newRow("sufijo corto") << "12345678Z" << "00" << ""
-        << QStringList{u"Sufijo invalido, debe de contener tres caracteres"_qs};
+        << QStringList{u"Sufijo no válido: debe tener tres caracteres."_qs};
 }
 
 void CalculosTest::CalculaIdentificador()
@@ -292,8 +300,8 @@ void CalculosTest::VerificaIdentificador_data()
 {
     QTest::addColumn<QString>("identificador");
     QTest::addColumn<QStringList>("mensajes");
-    const QString correcto = "Identificador Correcto";
-    const QString erroneo = u"Identificador Erróneo"_qs;
+    const QString correcto = "Identificador correcto.";
+    const QString erroneo = u"Identificador erróneo."_qs;
     QTest::newRow("español calculado") << "ES5800012345678Z" << QStringList{correcto};
     QTest::newRow("alemán: su identificación nacional no se mira") << "DE98ZZZ09999999999" << QStringList{correcto};
     QTest::newRow("español con los dígitos bien y el NIF mal") << "ES5400012345678A" << QStringList{erroneo};

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "desktop/tools/Ajuste.h"
+#include "desktop/tools/CalculosCuentas.h"
 #include "desktop/tools/ListaPaises.h"
 #include "desktop/tools/TFrameCuentas.h"
 #include "desktop/tools/TFrameIdentificador.h"
@@ -73,7 +74,7 @@ private slots:
 
     void VerificarNIF_data();
     void VerificarNIF();
-    void NIFPegadoQueNoSePuedeCalcularNoCambiaNada();
+    void NIFQueNoSePuedeCompletarLoDiceYNoCopiaNada();
 
     void CalcularIdentificador_data();
     void CalcularIdentificador();
@@ -83,6 +84,7 @@ private slots:
     void ListaDePaisesSigueLaTablaDelMotor();
     void BuscarPais_data();
     void BuscarPais();
+    void LaListaSeRecorreConLasTeclas();
     void CambiarElTextoDesactivaContinuar();
 
     void IdentificarFicheroAEB_data();
@@ -183,7 +185,7 @@ void FramesTest::VerificarIban_data()
     QTest::addColumn<QString>("iban");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("alemán correcto") << "de89 3704 0044 0532 0130 00" << "El IBAN introducido es correcto.";
-    QTest::newRow("español con el CCC mal") << "ES4200120345040000067890" << u"El IBAN es técnicamente correcto, pero el CCC es erróneo"_qs;
+    QTest::newRow("español con el CCC mal") << "ES4200120345040000067890" << u"El IBAN es técnicamente correcto, pero el CCC es erróneo."_qs;
     QTest::newRow("erróneo") << "ES9121000418450200051333" << u"El IBAN introducido es erróneo."_qs;
 }
 
@@ -212,9 +214,17 @@ void FramesTest::IbanAleatorioDelPaisElegido()
     QCOMPARE(combo->toolTip(), QString("ALEMANIA"));
     Pulsa(&frame, "btnCalcularIBANCalculado");
     const QString iban = Texto(&frame, "edtCuerpoIban");
-    QVERIFY2(iban.startsWith("DE") && iban.size() >= 25 && iban.size() <= 33, qPrintable(iban));
-    QCOMPARE(CalculaDigitos(iban.toStdString()), 1);
+    QCOMPARE(::VerificaIban(iban), u"El IBAN introducido es correcto."_qs);
     QCOMPARE(Portapapeles(), iban);
+    // Spain's is a CCC with its check digits: the program's own check passes it.
+    combo->setCurrentIndex(combo->findText(u"ESPAÑA"_qs, Qt::MatchStartsWith));
+    Pulsa(&frame, "btnCalcularIBANCalculado");
+    QCOMPARE(Texto(&frame, "edtCuerpoIban").size(), 24);
+    QCOMPARE(RespondeMensajes([&] {
+                 Escribe(&frame, "edtIbanVerif", Texto(&frame, "edtCuerpoIban"));
+                 Pulsa(&frame, "btnVerificarIban");
+             }),
+             QStringList{"El IBAN introducido es correcto."});
 }
 
 void FramesTest::LimpiarVaciaSoloSuSeccion()
@@ -243,11 +253,16 @@ void FramesTest::VerificarNIF_data()
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("valor");    // edt1 afterwards
     QTest::addColumn<QString>("mostrado"); // empty: a message instead
-    QTest::newRow("NIF") << "12345678" << "12345678" << "12345678 Z";
-    QTest::newRow("NIE en minúscula") << "x1234567" << "X1234567" << "X1234567 L";
-    QTest::newRow("tras el primero, solo dígitos") << "Q12a3b4567" << "Q1234567" << "Q1234567 D";
-    QTest::newRow("CIF") << "A1234567" << "A1234567" << "A1234567 4";
-    QTest::newRow("siete caracteres") << "1234567" << "1234567" << "";
+    QTest::addColumn<QString>("mensaje");  // empty: none
+    const QString pideOcho = u"Escriba los 8 primeros caracteres del NIF, NIE o CIF, o los 9 para comprobar su carácter de control."_qs;
+    QTest::newRow("NIF") << "12345678" << "12345678" << "12345678 Z" << "";
+    QTest::newRow("NIE en minúscula") << "x1234567" << "X1234567" << "X1234567 L" << "";
+    QTest::newRow("tras el primero, solo dígitos") << "Q12a3b4567" << "Q1234567" << "Q1234567 D" << "";
+    QTest::newRow("CIF") << "A1234567" << "A1234567" << "A1234567 4" << "";
+    QTest::newRow("completo y correcto") << "12345678z" << "12345678Z" << "12345678 Z" << "12345678Z es correcto.";
+    QTest::newRow("letra equivocada") << "12345678a" << "12345678A" << "12345678 Z"
+                                      << u"El carácter de control de 12345678A no es correcto: debe ser Z (12345678Z)."_qs;
+    QTest::newRow("siete caracteres") << "1234567" << "1234567" << "" << pideOcho;
 }
 
 void FramesTest::VerificarNIF()
@@ -255,32 +270,37 @@ void FramesTest::VerificarNIF()
     QFETCH(QString, tecleado);
     QFETCH(QString, valor);
     QFETCH(QString, mostrado);
+    QFETCH(QString, mensaje);
     TFrameNIF frame;
     Muestra(&frame);
     Escribe(&frame, "edt1", tecleado);
     const QStringList mensajes = RespondeMensajes([&] { QTest::keyClick(Campo(&frame, "edt1"), Qt::Key_Return); });
     QCOMPARE(Texto(&frame, "edt1"), valor);
     QCOMPARE(Texto(&frame, "edt2"), mostrado);
-    if (mostrado.isEmpty())
-        QCOMPARE(mensajes, QStringList{u"Debe introducir los 8 primeros dígitos de CIF,NIF o NIE para validar"_qs});
-    else
-        QCOMPARE(Portapapeles(), QString(mostrado).remove(' '));
+    QCOMPARE(mensajes, mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+    if (!mostrado.isEmpty()) QCOMPARE(Portapapeles(), QString(mostrado).remove(' '));
     Pulsa(&frame, "btnLimpiar");
     QVERIFY(Texto(&frame, "edt1").isEmpty() && Texto(&frame, "edt2").isEmpty());
 }
 
-void FramesTest::NIFPegadoQueNoSePuedeCalcularNoCambiaNada()
+void FramesTest::NIFQueNoSePuedeCompletarLoDiceYNoCopiaNada()
 {
     TFrameNIF frame;
     Muestra(&frame);
     Escribe(&frame, "edt1", "12345678");
     Pulsa(&frame, "btnCalcuDig");
-    QApplication::clipboard()->setText("A12345B7");
-    Campo(&frame, "edt1")->clear();
-    QTest::keyClick(Campo(&frame, "edt1"), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Texto(&frame, "edt1"), QString("A12345B7"));
-    QCOMPARE(RespondeMensajes([&] { Pulsa(&frame, "btnCalcuDig"); }), QStringList{});
-    QCOMPARE(Texto(&frame, "edt2"), QString("12345678 Z"));
+    for (const char* pegado : {"A12345B7", "T1234567"}) {
+        QApplication::clipboard()->setText(pegado);
+        Campo(&frame, "edt1")->clear();
+        QTest::keyClick(Campo(&frame, "edt1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Texto(&frame, "edt1"), QString(pegado));
+        const QStringList mensajes = RespondeMensajes([&] { Pulsa(&frame, "btnCalcuDig"); });
+        QCOMPARE(mensajes.size(), 1);
+        QVERIFY(mensajes[0].startsWith(u"No se puede calcular el carácter de control de «"_qs + pegado));
+        // Neither the previous result nor a blank one stays to be taken for this one.
+        QCOMPARE(Texto(&frame, "edt2"), QString());
+        QCOMPARE(Portapapeles(), QString(pegado));
+    }
 }
 
 // ---- Identificador SEPA ----
@@ -320,9 +340,9 @@ void FramesTest::VerificarIdentificador_data()
 {
     QTest::addColumn<QString>("identificador");
     QTest::addColumn<QString>("veredicto");
-    QTest::newRow("español, escrito con blancos") << "es58 000 12345678z" << "Identificador Correcto";
-    QTest::newRow("alemán") << "DE98ZZZ09999999999" << "Identificador Correcto";
-    QTest::newRow("español con el NIF mal") << "ES5400012345678A" << u"Identificador Erróneo"_qs;
+    QTest::newRow("español, escrito con blancos") << "es58 000 12345678z" << "Identificador correcto.";
+    QTest::newRow("alemán") << "DE98ZZZ09999999999" << "Identificador correcto.";
+    QTest::newRow("español con el NIF mal") << "ES5400012345678A" << u"Identificador erróneo."_qs;
 }
 
 void FramesTest::VerificarIdentificador()
@@ -350,7 +370,6 @@ void FramesTest::ListaDePaisesSigueLaTablaDelMotor()
         QVERIFY2(pais.nombre != pais.codigo, qPrintable(pais.codigo + " sin nombre"));
     }
     const auto espana = std::find_if(paises_.begin(), paises_.end(), [](const tPais& p) { return p.codigo == "ES"; });
-    QCOMPARE(EntradaListaPaises(*espana), u"ESPAÑA;SPAIN;ES;SI"_qs);
     QCOMPARE(EntradaComboPaises(*espana), u"ESPAÑA"_qs.leftJustified(49) + "ES");
 
     // Without the names file the codes stand for the names.
@@ -362,9 +381,14 @@ void FramesTest::ListaDePaisesSigueLaTablaDelMotor()
 void FramesTest::BuscarPais_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<QStringList>("seleccionados"); // after "Buscar", then each "Cont. búsqueda"
+    QTest::addColumn<QStringList>("seleccionados"); // after "Buscar", then each "Seguir buscando"
     QTest::newRow("AUSTR") << "AUSTR" << QStringList{"AUSTRALIA", "AUSTRIA", "TERRITORIOS AUSTRALES FRANCESES", "TERRITORIOS AUSTRALES FRANCESES"};
-    QTest::newRow("en minúsculas no encuentra") << "austr" << QStringList{""};
+    QTest::newRow("en minúsculas") << "austria" << QStringList{"AUSTRIA", "AUSTRIA"};
+    QTest::newRow("sin tilde") << "BELGICA" << QStringList{u"BÉLGICA"_qs};
+    QTest::newRow("con tilde que el nombre no lleva") << u"japón"_qs << QStringList{u"JAPÓN"_qs};
+    QTest::newRow("en inglés") << "germany" << QStringList{"ALEMANIA"};
+    QTest::newRow("código ISO") << "es" << QStringList{u"ESPAÑA"_qs, u"ESPAÑA"_qs};
+    QTest::newRow("nada") << "xyz" << QStringList{""};
     QTest::newRow("ZW es el último") << "ZW" << QStringList{"ZIMBABUE"};
 }
 
@@ -377,7 +401,11 @@ void FramesTest::BuscarPais()
     auto* lista = frame.findChild<QTreeWidget*>("lstEntidades");
     auto* continuar = frame.findChild<QPushButton*>("btnContBuscar");
     QVERIFY(!continuar->isEnabled());
-    Escribe(&frame, "edtIdioma", texto);
+    // Typed where it can be: the test's keyboard has no accented keys.
+    if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 128; }))
+        Escribe(&frame, "edtIdioma", texto);
+    else
+        Campo(&frame, "edtIdioma")->setText(texto);
     Pulsa(&frame, "btnBuscar");
     for (qsizetype i = 0; i < seleccionados.size(); ++i) {
         if (i > 0) Pulsa(&frame, "btnContBuscar");
@@ -386,6 +414,24 @@ void FramesTest::BuscarPais()
     }
     QCOMPARE(continuar->isEnabled(), !seleccionados.first().isEmpty());
     if (texto == "ZW") QCOMPARE(lista->indexOfTopLevelItem(lista->currentItem()), lista->topLevelItemCount() - 1);
+}
+
+void FramesTest::LaListaSeRecorreConLasTeclas()
+{
+    TFramePaises frame(paises_);
+    Muestra(&frame);
+    auto* lista = frame.findChild<QTreeWidget*>("lstEntidades");
+    lista->setFocus();
+    lista->setCurrentItem(lista->topLevelItem(0));
+    QTest::keyClick(lista, Qt::Key_Down);
+    QCOMPARE(lista->indexOfTopLevelItem(lista->currentItem()), 1);
+    QTest::keyClick(lista, Qt::Key_PageDown);
+    QVERIFY(lista->indexOfTopLevelItem(lista->currentItem()) > 2);
+    QTest::keyClick(lista, Qt::Key_End);
+    QCOMPARE(lista->indexOfTopLevelItem(lista->currentItem()), lista->topLevelItemCount() - 1);
+    // A letter typed in the list goes on into the search.
+    QTest::keyClicks(lista, "pe");
+    QCOMPARE(Texto(&frame, "edtIdioma"), QString("pe"));
 }
 
 void FramesTest::CambiarElTextoDesactivaContinuar()
@@ -407,9 +453,9 @@ void FramesTest::IdentificarFicheroAEB_data()
 {
     QTest::addColumn<QByteArray>("contenido");
     QTest::addColumn<QString>("norma");
-    QTest::newRow("19.14 CORE") << QByteArray("0119143001ES00000000000000\r\n") << u"Adeudos directos S€PA norma 19-14 presentaciones Core AEB"_qs;
-    QTest::newRow("34.14 mismo día") << QByteArray("01ORD34156001\n") << u"Transferencias y cheques S€PA norma 34-14 AEB (Abonos en el mismo día)"_qs;
-    QTest::newRow("norma 60") << QByteArray("0120XXXX\r\n") << u"Recaudaciónde tributos norma 60 AEB"_qs;
+    QTest::newRow("19.14 CORE") << QByteArray("0119143001ES00000000000000\r\n") << u"Adeudos directos SEPA norma 19-14 presentaciones Core AEB"_qs;
+    QTest::newRow("34.14 mismo día") << QByteArray("01ORD34156001\n") << u"Transferencias y cheques SEPA norma 34-14 AEB (Abonos en el mismo día)"_qs;
+    QTest::newRow("norma 60") << QByteArray("0120XXXX\r\n") << u"Recaudación de tributos norma 60 AEB"_qs;
     QTest::newRow("desconocido") << QByteArray("<?xml version=\"1.0\"?>\n") << "Fichero desconocido";
 }
 
@@ -441,7 +487,7 @@ void FramesTest::AjustarFicheroAEB()
                                   [&](QWidget*, const QString& nombre) { propuesto = nombre; return nombre; }});
     Muestra(&frame);
     QCOMPARE(RespondeMensajes([&] { Pulsa(&frame, "btnAjustar"); }),
-             QStringList{u"El fichero de norma: Adeudos directos S€PA norma 19-14 presentaciones Core AEB ajustado correctamente."_qs});
+             QStringList{u"Fichero de la norma «Adeudos directos SEPA norma 19-14 presentaciones Core AEB» ajustado correctamente."_qs});
     QCOMPARE(propuesto, ruta + "(Ajustado)");
     QFile ajustado(propuesto);
     QVERIFY(ajustado.open(QIODevice::ReadOnly));
@@ -466,7 +512,7 @@ void FramesTest::AjustarFicheroDesconocidoOCancelado()
                                   [&](QWidget*, const QString&) { pidioGuardar = true; return QString(); }});
     Muestra(&frame);
     QCOMPARE(RespondeMensajes([&] { Pulsa(&frame, "btnAjustar"); }),
-             QStringList{"El fichero no se pudo ajustar, no es de norma conocida"});
+             QStringList{u"El fichero no se ha podido ajustar: no es de ninguna norma conocida."_qs});
     QVERIFY(!pidioGuardar);
 
     elegido.clear(); // the open dialog cancelled
