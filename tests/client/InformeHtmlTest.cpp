@@ -313,7 +313,7 @@ TEST_F(InformeHtmlTest, LosCaracteresDeControlDelNombreNoLleganALaPagina)
     int32_t tipo = 0;
     GeneraInformeHtml(Ruta(nombre), "U19", tipo);
     const std::string pagina = LeeFichero(Ruta(nombre + ".html"));
-    EXPECT_NE(pagina.find("FICHERO: r?[2J?????.xml Norma: U19."), std::string::npos);
+    EXPECT_NE(pagina.find("FICHERO: r?[2J?????.xml Norma: pain.008.001.02 \x97 adeudos directos."), std::string::npos);
     for (const char control : {'\x1b', '\x07', '\x7f', '\x85'}) EXPECT_EQ(pagina.find(control), std::string::npos);
 }
 

@@ -154,7 +154,7 @@ TEST(LogicaVerificar, TextoDelVeredictoConSusCuentas)
     EXPECT_EQ(texto.detalle, "0 errores y 1 aviso");
 
     resultado.veredicto = tVeredicto::NormaDesconocida;
-    resultado.primeraLinea = "hola";
+    resultado.motivo = "la línea 1 no es la cabecera de un fichero de Norma 19.14 ni de Norma 34.14: hola";
     texto = DevuelveTextoVeredicto(resultado);
     EXPECT_EQ(texto.tipo, tTipoVeredicto::Desconocida);
     EXPECT_EQ(texto.detalle, "");
