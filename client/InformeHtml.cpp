@@ -224,7 +224,7 @@ void EscribeHojaDeEstilo(tPagina& pagina)
     for (const tReglaEstilo& regla : kHojaDeEstilo) {
         pagina.Linea(regla.selector);
         if (!regla.selector.ends_with('{')) pagina.Linea("{");
-        for (std::string_view declaracion : regla.declaraciones) pagina.Linea("\t" + std::string(declaracion));
+        for (std::string_view declaracion : regla.declaraciones) pagina.Linea(std::string("\t").append(declaracion));
         pagina.Linea("}");
     }
     pagina.Linea("</style>");
@@ -382,7 +382,8 @@ std::string EscapaHtml(std::string_view texto)
 std::string FormateaEntero(int64_t valor)
 {
     const std::string cifras = std::to_string(valor < 0 ? -static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor));
-    return (valor < 0 ? "-" : "") + AgrupaMiles(cifras);
+    std::string texto = valor < 0 ? "-" : "";
+    return texto += AgrupaMiles(cifras);
 }
 
 std::string FormateaDocumentos(std::string_view texto)

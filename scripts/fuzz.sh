@@ -16,11 +16,11 @@ objetivos=("$@")
 build=$root/build-fuzz
 dir=${ZENTORIA_FUZZ_DIR:-$build/fuzz}
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
-  -DCMAKE_CXX_COMPILER=clang++ -DZENTORIA_FUZZ=ON -DZENTORIA_TESTS=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DZENTORIA_FUZZ=ON -DZENTORIA_DESKTOP=OFF >/dev/null
 # The command-line verifier too: the engine and the verification core build with clang.
 cmake --build "$build" --parallel "$(nproc)" --target "${objetivos[@]}" generasemillas zentoria-verify
 

@@ -186,8 +186,8 @@ std::string CompruebaFormatoCuentasDat(std::string_view cadena, int longitud, bo
     std::string pais;
     std::string_view resto = cadena;
     if (Iban) {
-        pais = Trozo(cadena, 1, 2);
-        if (!EsMayuscula(CaracterEn(pais, 1)) || !EsMayuscula(CaracterEn(pais, 2))) pais = "ES";
+        const std::string_view prefijo = Trozo(cadena, 1, 2);
+        pais = EsMayuscula(CaracterEn(prefijo, 1)) && EsMayuscula(CaracterEn(prefijo, 2)) ? std::string(prefijo) : "ES";
         resto = Trozo(cadena, 3, 22);
     }
     for (int i = 1; i <= longitud; ++i)

@@ -40,7 +40,7 @@ std::string tRutasNodos::Ruta(const xmlNode* nodo)
     std::string ruta;
     for (auto paso = pasos.rbegin(); paso != pasos.rend(); ++paso) {
         AnadePaso(ruta, *paso);
-        if (paso != pasos.rbegin()) ruta += "[" + std::to_string(Posicion(*paso)) + "]";
+        if (paso != pasos.rbegin()) ruta.append("[").append(std::to_string(Posicion(*paso))).append("]");
     }
     return ruta;
 }

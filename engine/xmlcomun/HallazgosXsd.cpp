@@ -39,11 +39,18 @@ std::size_t BuscaSinMayusculas(std::string_view texto, std::string_view buscado,
     return std::string_view::npos;
 }
 
+// Written into a new text: one pass, whatever the number of replacements.
 void ReemplazaSinMayusculas(std::string& texto, std::string_view buscado, std::string_view por)
 {
+    std::string reemplazado;
+    std::size_t desde = 0;
     for (std::size_t i = BuscaSinMayusculas(texto, buscado, 0); i != std::string::npos;
-         i = BuscaSinMayusculas(texto, buscado, i + por.size()))
-        texto.replace(i, buscado.size(), por);
+         i = BuscaSinMayusculas(texto, buscado, desde)) {
+        reemplazado.append(texto, desde, i - desde).append(por);
+        desde = i + buscado.size();
+    }
+    reemplazado.append(texto, desde);
+    texto = std::move(reemplazado);
 }
 
 void QuitaTodas(std::string& texto, std::string_view buscado)

@@ -2,15 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,7 +61,8 @@ protected:
 
     std::string Usuario(const std::string& nombre) const { return (carpeta_ / "usuario" / nombre).string(); }
 
-    // Starts the program from the user's folder, with a private TMPDIR.
+    // Starts the program from the user's folder, with a private TMPDIR,
+    // standard input read from entrada_ and the variables of entorno_ set.
     pid_t Lanza(const std::vector<std::string>& argumentos) const
     {
         const std::string programa = kCarpetaBin + "zentoria-verify";
@@ -67,13 +76,17 @@ protected:
 
         const pid_t hijo = fork();
         if (hijo == 0) {
-            const int fdSalida = open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fdEntrada = open(entrada_.c_str(), O_RDONLY);
+            const int fdSalida =
+                terminal_ >= 0 ? terminal_ : open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int fdErrores = open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fdSalida < 0 || fdErrores < 0 || dup2(fdSalida, 1) < 0 || dup2(fdErrores, 2) < 0 ||
-                chdir(usuario.c_str()) != 0 || setenv("TMPDIR", tmpdir.c_str(), 1) != 0)
+            if (fdEntrada < 0 || fdSalida < 0 || fdErrores < 0 || dup2(fdEntrada, 0) < 0 || dup2(fdSalida, 1) < 0 ||
+                dup2(fdErrores, 2) < 0 || chdir(usuario.c_str()) != 0 || setenv("TMPDIR", tmpdir.c_str(), 1) != 0)
                 _exit(127);
             const rlimit limite{limiteMemoria_, limiteMemoria_};
             if (limiteMemoria_ != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limite) != 0) _exit(127);
+            for (const auto& [variable, valor] : entorno_)
+                if ((valor ? setenv(variable.c_str(), valor->c_str(), 1) : unsetenv(variable.c_str())) != 0) _exit(127);
             execv(programa.c_str(), argv.data());
             _exit(127);
         }
@@ -95,6 +108,25 @@ protected:
 
     // Address space the program may use, as "ulimit -v" sets it.
     rlim_t limiteMemoria_ = RLIM_INFINITY;
+    // Runs the program with its standard output on a terminal; what it wrote
+    // there. Nothing when no terminal can be opened.
+    std::optional<std::string> EjecutaEnTerminal(const std::vector<std::string>& argumentos)
+    {
+        int maestro = -1;
+        if (openpty(&maestro, &terminal_, nullptr, nullptr, nullptr) != 0) return std::nullopt;
+        const pid_t hijo = Lanza(argumentos);
+        close(terminal_);
+        terminal_ = -1;
+        std::string salida;
+        char bloque[4096];
+        // Read as it comes: the terminal holds only so much. Once the program
+        // has ended and all is read, the read fails.
+        for (ssize_t leidos; (leidos = read(maestro, bloque, sizeof bloque)) > 0;) salida.append(bloque, leidos);
+        close(maestro);
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        return salida;
+    }
 
     std::vector<std::string> Contenido(const fs::path& carpeta) const
     {
@@ -103,6 +135,10 @@ protected:
         std::sort(nombres.begin(), nombres.end());
         return nombres;
     }
+
+    std::string entrada_ = "/dev/null";
+    int terminal_ = -1;
+    std::vector<std::pair<std::string, std::optional<std::string>>> entorno_;
 };
 
 TEST_F(ZentoriaVerify, NormaDesconocidaDiceLoQueHaEncontrado)
@@ -178,7 +214,7 @@ TEST_F(ZentoriaVerify, UnFicheroGrandeSeVerificaEnPartes)
     remesa.AnadeAdeudos(1, 800);
     const std::string limpia = remesa.Escribe(Usuario("remesa grande.xml"));
     ASSERT_GT(limpia.size(), 1048576u);
-    remesa.Cabecera().Set_NbOfTxs("0" + remesa.Cabecera().Get_NbOfTxs());
+    remesa.Cabecera().Set_NbOfTxs(std::string("0").append(remesa.Cabecera().Get_NbOfTxs()));
     remesa.Escribe(Usuario("con hallazgo.xml"));
 
     tEjecucion e = Ejecuta({"--tamano-partix", "1", "--documentos-partix", "500", "remesa grande.xml"});
@@ -515,17 +551,168 @@ TEST_F(ZentoriaVerify, CatalogoDeUnaNorma)
     }
 }
 
+// Every option, as the help, the manual page and the bash completion name it.
+const char* const kOpciones[] = {"-r", "--recursive", "-q", "--quiet", "--no-color", "--pub", "--out", "--format",
+                                 "--tamano-partix", "--documentos-partix", "-j", "--jobs", "--catalogo", "--help",
+                                 "--version"};
+
+// The words of a text: runs of letters, digits, "-" and "_".
+std::set<std::string> Palabras(std::string_view texto)
+{
+    std::set<std::string> palabras;
+    std::string palabra;
+    for (const char c : texto) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') {
+            palabra += c;
+        } else if (!palabra.empty()) {
+            palabras.insert(palabra);
+            palabra.clear();
+        }
+    }
+    return palabras;
+}
+
 TEST_F(ZentoriaVerify, AyudaYVersion)
 {
     const tEjecucion ayuda = Ejecuta({"--help"});
     EXPECT_EQ(ayuda.estado, 0);
-    for (const char* opcion : {"--pub", "--out", "--tamano-partix", "--documentos-partix", "-j N", "--format",
-                               "--catalogo", "--version"})
-        EXPECT_NE(ayuda.salida.find(opcion), std::string::npos) << opcion;
+    for (const char* opcion : kOpciones) EXPECT_TRUE(Palabras(ayuda.salida).contains(opcion)) << opcion;
 
     const tEjecucion version = Ejecuta({"--version"});
     EXPECT_EQ(version.estado, 0);
     EXPECT_EQ(version.salida, ZENTORIA_VERSION "\n");
+}
+
+TEST_F(ZentoriaVerify, ElManualYElCompletadoConocenCadaOpcion)
+{
+    const std::string fuentes = kCarpetaEjemplos + "../client/";
+    // The manual page writes "-" as "\-" and changes fonts with "\fB", "\fP"...
+    std::string manual = LeeFichero(fuentes + "zentoria-verify.1");
+    for (std::size_t i = manual.find('\\'); i != std::string::npos; i = manual.find('\\', i))
+        manual.erase(i, manual.compare(i, 2, "\\f") == 0 ? 3 : 1);
+    const std::set<std::string> enManual = Palabras(manual);
+    const std::set<std::string> enCompletado = Palabras(LeeFichero(fuentes + "completions/zentoria-verify"));
+    for (const char* opcion : kOpciones) {
+        EXPECT_TRUE(enManual.contains(opcion)) << opcion;
+        EXPECT_TRUE(enCompletado.contains(opcion)) << opcion;
+    }
+}
+
+// What bash offers after the words typed so far (the last one being completed).
+std::string Completa(const std::string& palabras)
+{
+    const std::string guion = kCarpetaEjemplos + "../client/completions/zentoria-verify";
+    const std::string orden = "bash -c 'source \"" + guion + "\"; COMP_WORDS=(zentoria-verify " + palabras +
+                              "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zentoria_verify; echo ${COMPREPLY[*]}'";
+    std::string salida;
+    if (FILE* tubo = popen(orden.c_str(), "r")) {
+        char bloque[256];
+        while (fgets(bloque, sizeof bloque, tubo) != nullptr) salida += bloque;
+        pclose(tubo);
+    }
+    return salida;
+}
+
+TEST_F(ZentoriaVerify, CompletadoDeBash)
+{
+    EXPECT_EQ(Completa("--for"), "--format\n");
+    EXPECT_EQ(Completa("--format \"\""), "text json\n");
+    EXPECT_EQ(Completa("--catalogo U"), "U19 U34\n");
+    EXPECT_EQ(Completa("-q --no-"), "--no-color\n");
+}
+
+TEST_F(ZentoriaVerify, GuionLeeLaEntradaEstandar)
+{
+    entrada_ = kCarpetaEjemplos + "remesa_adeudos.xml";
+    tEjecucion e = Ejecuta({"--out", Ruta("informes"), "-"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.salida, "Fichero: -\nNorma: U19\nLA REMESA ES CORRECTA\n");
+    EXPECT_TRUE(fs::exists(carpeta_ / "informes" / "entrada-estandar(Dat).txt"));
+    EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+
+    // Nothing on standard input is a file of no known norm; a folder cannot be read.
+    for (const std::string& vacia : {std::string("/dev/null"), carpeta_.string()}) {
+        entrada_ = vacia;
+        e = Ejecuta({"-"});
+        EXPECT_EQ(e.estado, 3);
+        EXPECT_TRUE(e.salida.starts_with("Fichero: -\n")) << e.salida;
+        EXPECT_TRUE(fs::is_empty(carpeta_ / "tmp"));
+    }
+    // After "--", "-" still names standard input; a name starting with "-" is a file.
+    EscribeFichero(Usuario("-r.xml"), kPain008);
+    entrada_ = kCarpetaEjemplos + "remesa_adeudos.xml";
+    e = Ejecuta({"-q", "--", "-", "-r.xml"});
+    EXPECT_EQ(e.salida, "-: LA REMESA ES CORRECTA\n-r.xml: LA REMESA ES ERRÓNEA\n");
+}
+
+TEST_F(ZentoriaVerify, QuietMuestraSoloElVeredicto)
+{
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", Usuario("buena.xml"));
+    EscribeFichero(Usuario("mala.xml"), kPain008);
+    EscribeFichero(Usuario("notas.txt"), "nada\n");
+    for (const char* opcion : {"-q", "--quiet"}) {
+        tEjecucion e = Ejecuta({opcion, "mala.xml"});
+        EXPECT_EQ(e.estado, 2);
+        EXPECT_EQ(e.salida, "LA REMESA ES ERRÓNEA\n");
+        // Several files: each verdict says whose it is; the status is the worst.
+        e = Ejecuta({opcion, "buena.xml", "mala.xml", "notas.txt"});
+        EXPECT_EQ(e.estado, 3);
+        EXPECT_EQ(e.salida, "buena.xml: LA REMESA ES CORRECTA\nmala.xml: LA REMESA ES ERRÓNEA\n"
+                            "notas.txt: El fichero no responde a ninguna norma conocida : nada\n");
+    }
+    const tEjecucion json = Ejecuta({"--quiet", "--format", "json", "buena.xml"});
+    EXPECT_EQ(json.estado, 4);
+    EXPECT_EQ(json.salida, "");
+}
+
+TEST_F(ZentoriaVerify, ColorSoloEnUnTerminalQueLoAdmite)
+{
+    EscribeFichero(Usuario("mala.xml"), kPain008);
+    const std::string rojo = "\033[1;31m";
+    entorno_ = {{"TERM", "xterm"}, {"NO_COLOR", std::nullopt}};
+    const std::optional<std::string> enColor = EjecutaEnTerminal({"mala.xml"});
+    if (!enColor) GTEST_SKIP() << "no terminal can be opened here (is /dev/pts mounted?)";
+    EXPECT_NE(enColor->find(rojo + "LA REMESA ES ERRÓNEA\033[0m"), std::string::npos) << *enColor;
+    EXPECT_NE(enColor->find(rojo + "ERROR\033[0m "), std::string::npos) << *enColor;
+
+    EXPECT_EQ(EjecutaEnTerminal({"--no-color", "mala.xml"}).value_or("").find('\033'), std::string::npos);
+    entorno_ = {{"TERM", "xterm"}, {"NO_COLOR", "1"}};
+    EXPECT_EQ(EjecutaEnTerminal({"mala.xml"}).value_or("").find('\033'), std::string::npos);
+    // Not a terminal: plain text, whatever the variables say.
+    entorno_ = {{"TERM", "xterm"}, {"NO_COLOR", std::nullopt}};
+    EXPECT_EQ(Ejecuta({"mala.xml"}).salida.find('\033'), std::string::npos);
+}
+
+TEST_F(ZentoriaVerify, UnaCarpetaVerificaSusRemesas)
+{
+    const fs::path carpeta = carpeta_ / "usuario" / "remesas";
+    fs::create_directories(carpeta / "sub");
+    fs::create_directories(carpeta / ".oculta");
+    fs::create_directories(carpeta_ / "usuario" / "vacia");
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", carpeta / "b.xml");
+    EscribeFichero(carpeta / "a.xml", kPain008);
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos_n1914.txt", carpeta / "sub" / "c.txt");
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", carpeta / ".oculta" / "d.xml");
+    fs::copy_file(kCarpetaEjemplos + "remesa_adeudos.xml", carpeta / ".e.xml");
+    EscribeFichero(carpeta / "notas.txt", "nada\n");
+    mkfifo((carpeta / "tuberia").c_str(), 0600);
+
+    tEjecucion e = Ejecuta({"-q", "remesas"});
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_EQ(e.salida, "remesas/a.xml: LA REMESA ES ERRÓNEA\nremesas/b.xml: LA REMESA ES CORRECTA\n");
+    for (const char* opcion : {"-r", "--recursive"}) {
+        e = Ejecuta({"-q", opcion, "remesas/"});
+        EXPECT_EQ(e.salida, "remesas/a.xml: LA REMESA ES ERRÓNEA\nremesas/b.xml: LA REMESA ES CORRECTA\n"
+                            "remesas/sub/c.txt: LA REMESA ES CORRECTA\n");
+    }
+    // A folder without payment files is said to be so, and counts as a file of no known norm.
+    e = Ejecuta({"-q", "vacia", "remesas/b.xml"});
+    EXPECT_EQ(e.estado, 3);
+    EXPECT_EQ(e.salida, "LA REMESA ES CORRECTA\n");
+    EXPECT_NE(e.errores.find("no hay remesas en la carpeta vacia"), std::string::npos) << e.errores;
+    e = Ejecuta({"--format", "json", "vacia"});
+    EXPECT_EQ(e.estado, 3);
+    EXPECT_EQ(nlohmann::json::parse(e.salida), nlohmann::json::array());
 }
 
 } // namespace

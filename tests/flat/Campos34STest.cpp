@@ -225,7 +225,13 @@ TEST_F(CamposConEncuesta, UnaTransferenciaSinCuentaSeAvisaConSusDatos)
 // 532 and 387 are graded by the severity of 538 and 425.
 struct tCasoPreguntado {
     const char* nombre;
-    tCambio cambio;
+    // A literal, not a tCambio: GCC 12 at -O2 takes a string member of a
+    // case in this table for uninitialized when the table is destroyed.
+    struct {
+        std::size_t linea;
+        std::size_t posicion;
+        const char* valor;
+    } cambio;
     std::vector<std::string> encuesta;
     std::vector<tHallazgo> esperados;
 };

@@ -66,7 +66,7 @@ TEST_F(ProcesaU19, ElUmbralSeCuentaEnBytesExactos)
     constexpr std::size_t kUmbral = 1048576;
     tRemesa19 remesa;
     remesa.AnadeAdeudos(0, 1500);
-    remesa.Cabecera().Set_NbOfTxs("0" + remesa.Cabecera().Get_NbOfTxs());
+    remesa.Cabecera().Set_NbOfTxs(std::string("0").append(remesa.Cabecera().Get_NbOfTxs()));
     // The file as the engine leaves it, and what filtering it once more adds
     // (the filter ends the text with a line end of its own).
     const auto filtra = [this] {
