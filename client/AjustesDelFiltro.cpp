@@ -23,19 +23,28 @@ tAjusteDelFiltro DevuelveCaracter(const std::string& linea)
             posicion};
 }
 
+// The report's path, appended in place: GCC 12 takes fichero + std::string for
+// an overlapping copy (-Wrestrict).
+std::string RutaInforme(const std::string& fichero, std::string_view sufijo)
+{
+    std::string ruta = fichero;
+    ruta.append(sufijo);
+    return ruta;
+}
+
 } // namespace
 
 std::vector<tAjusteDelFiltro> LeeAjustesDelFiltro(const std::string& fichero)
 {
     std::vector<tAjusteDelFiltro> ajustes;
     // The adjustment report is UTF-8; each line reads "- WHAT WAS DONE".
-    for (const std::string& linea : LeeLineas(fichero + std::string(kSufijoAjuste)).value_or(std::vector<std::string>())) {
+    for (const std::string& linea : LeeLineas(RutaInforme(fichero, kSufijoAjuste)).value_or(std::vector<std::string>())) {
         std::string_view texto = SinBlancos(linea);
         if (texto.starts_with("- ")) texto.remove_prefix(2);
         if (!texto.empty()) ajustes.push_back({EsUtf8Valido(texto) ? std::string(texto) : Cp1252AUtf8(texto), std::nullopt});
     }
     const std::vector<std::string> filtrado =
-        LeeLineas(fichero + std::string(kSufijoFiltrado)).value_or(std::vector<std::string>());
+        LeeLineas(RutaInforme(fichero, kSufijoFiltrado)).value_or(std::vector<std::string>());
     const auto guiones =
         std::find_if(filtrado.begin(), filtrado.end(), [](const std::string& linea) { return linea.starts_with("---"); });
     if (guiones != filtrado.end())

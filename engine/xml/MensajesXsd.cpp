@@ -40,7 +40,14 @@ constexpr tTipo kTipos[] = {
     {"boolean", "un valor lógico válido (true o false)"},
 };
 
-std::string Entrecomillado(std::string_view texto) { return "'" + std::string(texto) + "'"; }
+// Appended in place: GCC 12 takes "'" + std::string for an overlapping copy (-Wrestrict).
+std::string Entrecomillado(std::string_view texto)
+{
+    std::string entrecomillado;
+    entrecomillado.reserve(texto.size() + 2);
+    entrecomillado.append(1, '\'').append(texto).append(1, '\'');
+    return entrecomillado;
+}
 
 // A name without the namespace libxml2 writes before it ("{urn:...}Name") or
 // the prefix of a built-in type ("xs:date").

@@ -658,7 +658,8 @@ TEST_F(ZentoriaVerify, QuietMuestraSoloElVeredicto)
         e = Ejecuta({opcion, "buena.xml", "mala.xml", "notas.txt"});
         EXPECT_EQ(e.estado, 3);
         EXPECT_EQ(e.salida, "buena.xml: LA REMESA ES CORRECTA\nmala.xml: LA REMESA ES ERRÓNEA\n"
-                            "notas.txt: El fichero no responde a ninguna norma conocida : nada\n");
+                            "notas.txt: El fichero no responde a ninguna norma conocida : la línea 1 no es la "
+                            "cabecera de un fichero de Norma 19.14 ni de Norma 34.14: nada\n");
     }
     const tEjecucion json = Ejecuta({"--quiet", "--format", "json", "buena.xml"});
     EXPECT_EQ(json.estado, 4);
