@@ -1,5 +1,6 @@
 #include "engine/filter/CaracteresAEB.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -107,50 +108,64 @@ char* PonFinDeLinea(char* destino)
     return destino + 2;
 }
 
-// The normalisation's output, built in a buffer and written in large pieces:
-// with an element per line, a line end comes every few dozen bytes.
-class tEscritorFormalizado {
-public:
-    explicit tEscritorFormalizado(std::FILE* salida) : salida_(salida) {}
+// True when the ">" at `mayor`, followed by "</", closes a start tag: the
+// element is empty and its end tag stays beside it.
+bool EsElementoVacio(std::string_view texto, std::size_t mayor)
+{
+    if (mayor + 2 >= texto.size() || texto[mayor + 2] != '/' || mayor == 0) return false;
+    if (texto[mayor - 1] == '/' || texto[mayor - 1] == '?') return false;
+    const std::size_t menor = texto.rfind('<', mayor);
+    return menor != std::string_view::npos && menor + 1 < mayor && texto[menor + 1] != '/' &&
+           texto[menor + 1] != '!' && texto[menor + 1] != '?';
+}
 
-    // Writes the next part of the text; a "><" split between two parts still
-    // gets its line end. False when the system refuses a byte.
-    bool Escribe(std::string_view texto)
-    {
-        for (std::size_t desde = 0; desde < texto.size(); desde += kTamanoBloqueFormaliza)
-            if (!EscribePieza(texto.substr(desde, kTamanoBloqueFormaliza))) return false;
-        return true;
-    }
-
-private:
-    bool EscribePieza(std::string_view pieza)
-    {
+// Writes the text with CR LF between every ">" and an immediately following
+// "<" (except inside an empty element), built a piece at a time in a buffer and
+// written in large pieces: with an element per line, a line end comes every
+// few dozen bytes. alEmpezarLinea(offset) is told where each line begins.
+// False when the system refuses a byte.
+template <class tAlEmpezarLinea>
+bool EscribeFormalizado(std::FILE* salida, std::string_view texto, tAlEmpezarLinea alEmpezarLinea)
+{
+    std::string bloque;
+    if (!texto.empty()) alEmpezarLinea(0);
+    for (std::size_t desde = 0; desde < texto.size(); desde += kTamanoBloqueFormaliza) {
+        const std::size_t hasta = std::min(texto.size(), desde + kTamanoBloqueFormaliza);
         // A line end at most before every byte, and the copies' overrun.
-        const std::size_t maximo = 2 * pieza.size() + 2 + 16;
-        if (bloque_.size() < maximo) bloque_.resize(maximo);
-        char* destino = bloque_.data();
-        if (anterior_ == '>' && pieza.front() == '<') destino = PonFinDeLinea(destino);
-        std::size_t desde = 0;
-        BuscaPar(pieza, '>', '<', 1, 0, [&](std::size_t mayor) {
-            destino = PonFinDeLinea(CopiaTramo(destino, pieza, desde, mayor + 1));
-            desde = mayor + 1;
+        bloque.resize(2 * (hasta - desde) + 16);
+        char* destino = bloque.data();
+        std::size_t copiado = desde;
+        // The pairs whose ">" is in this piece; the "<" may open the next one.
+        BuscaPar(texto.substr(0, hasta + 1), '>', '<', 1, desde, [&](std::size_t mayor) {
+            if (EsElementoVacio(texto, mayor)) return false;
+            destino = PonFinDeLinea(CopiaTramo(destino, texto, copiado, mayor + 1));
+            copiado = mayor + 1;
+            alEmpezarLinea(copiado);
             return false;
         });
-        destino = CopiaTramo(destino, pieza, desde, pieza.size());
-        anterior_ = pieza.back();
-        return EscribeBytes(salida_, std::string_view(bloque_.data(), static_cast<std::size_t>(destino - bloque_.data())));
+        destino = CopiaTramo(destino, texto, copiado, hasta);
+        if (!EscribeBytes(salida, std::string_view(bloque.data(), static_cast<std::size_t>(destino - bloque.data()))))
+            return false;
     }
+    return true;
+}
 
-    std::FILE* salida_;
-    std::string bloque_;
-    char anterior_ = '\0';
-};
-
-bool EscribeFormalizado(const std::string& fichero, std::string_view texto)
+// Writes the text re-broken to `fichero` and, when `mapa` is given, where each
+// of its lines began in the user's file, from the text's tag starts: every
+// line but an empty text's begins with a tag.
+bool EscribeFormalizado(const std::string& fichero, std::string_view texto, const tIniciosEtiquetas& inicios,
+                        tMapaLineas* mapa)
 {
     tFichero salida = AbreFichero(fichero, "wb");
     if (!salida) return false;
-    const bool escrito = tEscritorFormalizado(salida.get()).Escribe(texto);
+    std::size_t siguiente = 0;
+    const auto alEmpezarLinea = [&](std::size_t enTexto) {
+        while (siguiente < inicios.size() && inicios[siguiente].enTexto < enTexto) ++siguiente;
+        const bool conocido = siguiente < inicios.size() && inicios[siguiente].enTexto == enTexto;
+        mapa->push_back(conocido ? inicios[siguiente].lugar : tLugarOriginal{});
+    };
+    const bool escrito = mapa != nullptr ? EscribeFormalizado(salida.get(), texto, alEmpezarLinea)
+                                         : EscribeFormalizado(salida.get(), texto, [](std::size_t) {});
     return CierraFicheroEscrito(std::move(salida)) && escrito;
 }
 
@@ -158,7 +173,7 @@ bool EscribeFormalizado(const std::string& fichero, std::string_view texto)
 // needed it whole, and written once.
 bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSalida,
                const std::string& FicheroExcepciones, const std::string& ficheroErroresAjuste, tAjustesFiltro& ajustes,
-               std::size_t numeroCaracteres, tSalidaXml salidaXml)
+               std::size_t numeroCaracteres, tSalidaXml salidaXml, tMapaLineas* mapa)
 {
     std::string texto;
     // Room for the line end the filter adds, so that the text is not copied
@@ -167,12 +182,15 @@ bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSali
     if (const std::uintmax_t tamano = std::filesystem::file_size(ficheroEntrada, error); !error)
         texto.reserve(tamano + 2);
     if (!LeeContenidoFichero(ficheroEntrada, texto)) return false;
-    AplicaFiltroCaracteresXML(texto, FicheroExcepciones, ajustes, numeroCaracteres);
+    const bool conMapa = mapa != nullptr && salidaXml == tSalidaXml::Formalizada;
+    tIniciosEtiquetas inicios;
+    AplicaFiltroCaracteresXML(texto, FicheroExcepciones, ajustes, numeroCaracteres, conMapa ? &inicios : nullptr);
     Compruebayrestauraquotyapos(texto);
     CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
-    if (ajustes.hayComentarios) texto = EliminaComentarios(texto);
-    const bool escrito = salidaXml == tSalidaXml::Formalizada ? EscribeFormalizado(ficheroSalida, texto)
-                                                              : SustituyeFichero(ficheroSalida, texto);
+    if (ajustes.hayComentarios) texto = EliminaComentarios(texto, conMapa ? &inicios : nullptr);
+    const bool escrito = salidaXml == tSalidaXml::Formalizada
+                             ? EscribeFormalizado(ficheroSalida, texto, inicios, conMapa ? mapa : nullptr)
+                             : SustituyeFichero(ficheroSalida, texto);
     if (!escrito) {
         eliminaFichero(ficheroSalida);
         return false;
@@ -185,12 +203,13 @@ bool FiltraXml(const std::string& ficheroEntrada, const std::string& ficheroSali
 bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string& ficheroSalida,
                             const std::string& FicheroExcepciones, const std::string& ficheroErroresAjuste,
                             bool desdePlano, tAjustesFiltro& ajustes, std::size_t numeroCaracteres,
-                            tSalidaXml salidaXml)
+                            tSalidaXml salidaXml, tMapaLineas* mapa)
 {
     ajustes = {};
+    if (mapa != nullptr) mapa->clear();
     if (desdePlano) return FiltraPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres);
     return FiltraXml(ficheroEntrada, ficheroSalida, FicheroExcepciones, ficheroErroresAjuste, ajustes,
-                     numeroCaracteres, salidaXml);
+                     numeroCaracteres, salidaXml, mapa);
 }
 
 std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& ficheroEntrada,
@@ -223,17 +242,8 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& fich
 
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida)
 {
-    tFichero entrada = AbreFichero(ficheroEntrada, "rb");
-    if (!entrada) return false;
-    tFichero salida = AbreFichero(ficheroSalida, "wb");
-    if (!salida) return false;
-    // Block by block, so a large file verified in parts is never held whole here.
-    tLectorPorBloques lector(entrada.get(), kTamanoBloqueFormaliza);
-    tEscritorFormalizado escritor(salida.get());
-    bool escrito = true;
-    while (escrito && lector.Lee(0))
-        escrito = escritor.Escribe(std::string_view(reinterpret_cast<const char*>(lector.Datos()), lector.Tamano()));
-    return CierraFicheroEscrito(std::move(salida)) && escrito && !lector.HayError();
+    std::string texto;
+    return LeeContenidoFichero(ficheroEntrada, texto) && EscribeFormalizado(ficheroSalida, texto, {}, nullptr);
 }
 
 bool HayReparaciones(const tAjustesFiltro& ajustes)

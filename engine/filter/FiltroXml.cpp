@@ -3,6 +3,7 @@
 // not admit. It works on the whole text in place: every byte it writes comes
 // from a byte already read, so the output never overtakes the input.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
 #include "shared/Codificacion.h"
+#include "shared/MapaLineas.h"
 
 namespace {
 
@@ -87,15 +89,36 @@ void DesenvuelveCdata(std::string& texto, tMapaPosiciones& mapa)
     texto = std::move(resultado);
 }
 
-bool EsInicioUtf8Latino(unsigned char b) { return b == 0xC2 || b == 0xC3; }
 bool EsSaltoOTabulador(unsigned char b) { return b == '\t' || b == '\n' || b == '\r'; }
+
+// Encodings whose every byte is one character; any other is read as UTF-8.
+constexpr std::string_view kCodificacionesOchoBits[] = {"ISO-8859-1", "ISO_8859-1", "ISO-8859-15", "LATIN1",
+                                                        "WINDOWS-1252", "CP1252"};
+
+// True when the XML declaration names an 8-bit encoding.
+bool DeclaraOchoBits(std::string_view texto)
+{
+    const std::size_t inicio = texto.find('<');
+    if (inicio == std::string_view::npos || texto.substr(inicio, 5) != "<?xml") return false;
+    const std::string_view declaracion = texto.substr(inicio, texto.find("?>", inicio) - inicio);
+    std::size_t i = declaracion.find("encoding");
+    if (i == std::string_view::npos) return false;
+    i = declaracion.find_first_of("\"'", i);
+    if (i == std::string_view::npos) return false;
+    const std::size_t fin = declaracion.find(declaracion[i], i + 1);
+    if (fin == std::string_view::npos) return false;
+    std::string nombre(declaracion.substr(i + 1, fin - i - 1));
+    for (char& c : nombre) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::find(std::begin(kCodificacionesOchoBits), std::end(kCodificacionesOchoBits), nombre) !=
+           std::end(kCodificacionesOchoBits);
+}
 
 class tFiltroXml {
 public:
     tFiltroXml(std::string& texto, tAjustesFiltro& ajustes, tRegistroFiltrado& registro,
-               const tMapaPosiciones& mapa)
+               const tMapaPosiciones& mapa, tIniciosEtiquetas* inicios)
         : texto_(texto), datos_(reinterpret_cast<unsigned char*>(texto.data())), tamano_(texto.size()),
-          ajustes_(ajustes), registro_(registro), mapa_(mapa)
+          ajustes_(ajustes), registro_(registro), mapa_(mapa), inicios_(inicios), ochoBits_(DeclaraOchoBits(texto))
     {
     }
 
@@ -107,13 +130,20 @@ private:
     std::size_t FiltraCaracter(std::size_t i);
     std::size_t FiltraBlancos(std::size_t i);
     std::size_t FiltraEspacios(std::size_t i);
+    std::size_t FiltraNoAscii(std::size_t i);
+    std::size_t FiltraComentario(std::size_t i);
     void FiltraMenor(unsigned char b, std::size_t posicion);
-    void FiltraAjeno(unsigned char b, std::size_t posicion);
-    std::size_t FiltraUtf8Latino(std::size_t i);
+    // The ASCII form of a character outside the set, read at `posicion`,
+    // goes through the same rules as if the file had it.
+    void FiltraForma(char forma);
     // Most of a file is values and tag names: they are copied a run at a time.
     std::size_t CopiaCorrientes(std::size_t i);
     // Moves the bytes [desde, hasta) of the input to the end of the output.
     void MueveASalida(std::size_t desde, std::size_t hasta);
+    // Keeps count of the file's lines over the bytes [desde, hasta).
+    void CuentaLineas(std::size_t desde, std::size_t hasta);
+    // A tag starts at input byte `posicion`: where it stands in the output and in the file.
+    void AnotaInicioEtiqueta(std::size_t posicion);
 
     // How many bytes from i on meet `cumple`.
     std::size_t Repetidos(std::size_t i, bool (*cumple)(unsigned char)) const
@@ -146,10 +176,19 @@ private:
     tAjustesFiltro& ajustes_;
     tRegistroFiltrado& registro_;
     const tMapaPosiciones& mapa_;
+    tIniciosEtiquetas* inicios_;
+    // The declaration names an 8-bit encoding: no byte is read as part of a UTF-8 sequence.
+    const bool ochoBits_;
     std::size_t escritos_ = 0;
     std::size_t espaciosPendientes_ = 0;
     // The current tag's ">" has come: the filter is in the text after the tag.
     bool cerrado_ = false;
+    // The file's line being read (from 1), the file offset where it began and
+    // how many of its bytes so far continued a UTF-8 character: the column is
+    // counted in characters. Kept only when tag starts are wanted.
+    int64_t linea_ = 1;
+    std::size_t inicioLinea_ = 0;
+    std::size_t continuaciones_ = 0;
 };
 
 void tFiltroXml::Filtra()
@@ -159,6 +198,12 @@ void tFiltroXml::Filtra()
     if (primero != 0 && tamano_ != 0) ajustes_.eliminadosCab = true;
     std::size_t i = primero == std::string::npos ? tamano_ : primero;
     if (i < tamano_) {
+        if (inicios_ != nullptr) {
+            // A byte-order mark is no character of the first line.
+            if (texto_.starts_with("\xEF\xBB\xBF")) inicioLinea_ = 3;
+            CuentaLineas(inicioLinea_, i);
+        }
+        AnotaInicioEtiqueta(i);
         Escribe('<');
         ++i;
     }
@@ -189,6 +234,28 @@ void tFiltroXml::MueveASalida(std::size_t desde, std::size_t hasta)
     escritos_ += largo;
 }
 
+void tFiltroXml::CuentaLineas(std::size_t desde, std::size_t hasta)
+{
+    for (std::size_t k = desde; k < hasta; ++k) {
+        // CR LF, LF and a lone CR each end a line.
+        if (datos_[k] == '\n' || (datos_[k] == '\r' && (k + 1 == tamano_ || datos_[k + 1] != '\n'))) {
+            ++linea_;
+            inicioLinea_ = mapa_.EnFichero(k + 1);
+            continuaciones_ = 0;
+        } else if (!ochoBits_ && EsContinuacionUtf8(static_cast<char>(datos_[k]))) {
+            ++continuaciones_;
+        }
+    }
+}
+
+void tFiltroXml::AnotaInicioEtiqueta(std::size_t posicion)
+{
+    if (inicios_ == nullptr) return;
+    const std::size_t enFichero = mapa_.EnFichero(posicion);
+    const auto columna = static_cast<int64_t>(enFichero - inicioLinea_ - continuaciones_) + 1;
+    inicios_->push_back({escritos_, {linea_, columna}});
+}
+
 std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
 {
     const unsigned char b = datos_[i];
@@ -213,15 +280,9 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
     case '\r': return FiltraBlancos(i);
     default: break;
     }
-    // Comments are kept here and removed as a whole afterwards.
-    if (b == '!' && i + 2 < tamano_ && datos_[i + 1] == '-' && datos_[i + 2] == '-') {
-        ajustes_.hayComentarios = true;
-        Escribe('!');
-        return i + 1;
-    }
-    if (EsInicioUtf8Latino(b) && i + 1 < tamano_ && EsContinuacionUtf8(static_cast<char>(datos_[i + 1])))
-        return FiltraUtf8Latino(i);
-    FiltraAjeno(b, i);
+    if (b == '!' && i + 2 < tamano_ && datos_[i + 1] == '-' && datos_[i + 2] == '-') return FiltraComentario(i);
+    if (b >= 0x80) return FiltraNoAscii(i);
+    Anota(b, i);
     return i + 1;
 }
 
@@ -233,7 +294,11 @@ std::size_t tFiltroXml::FiltraBlancos(std::size_t i)
             i = FiltraEspacios(i);
         } else if (EsSaltoOTabulador(datos_[i])) {
             ajustes_.eliminados0D0A = true;
-            i += Repetidos(i, EsSaltoOTabulador);
+            // Inside a tag a line end or a tab parts two words, as a space does.
+            if (!EnTextoTrasEtiqueta() && espaciosPendientes_ == 0) espaciosPendientes_ = 1;
+            const std::size_t fin = i + Repetidos(i, EsSaltoOTabulador);
+            if (inicios_ != nullptr) CuentaLineas(i, fin);
+            i = fin;
         } else {
             break;
         }
@@ -249,6 +314,28 @@ std::size_t tFiltroXml::FiltraEspacios(std::size_t i)
     return i + espacios;
 }
 
+// A comment that opens a tag and is closed goes whole here, markup inside it
+// included, which would otherwise be taken apart as misplaced. Any other
+// "!--" is kept and removed as a comment afterwards.
+std::size_t tFiltroXml::FiltraComentario(std::size_t i)
+{
+    ajustes_.hayComentarios = true;
+    const bool abreEtiqueta = !cerrado_ && espaciosPendientes_ == 0 && escritos_ > 0 && datos_[escritos_ - 1] == '<';
+    const std::size_t fin = BuscaSubcadena(std::string_view(texto_.data(), tamano_), "-->", i + 3);
+    if (!abreEtiqueta || fin == std::string_view::npos) {
+        Escribe('!');
+        return i + 1;
+    }
+    --escritos_;
+    if (inicios_ != nullptr) {
+        inicios_->pop_back();
+        CuentaLineas(i, fin + 3);
+    }
+    // Back in the text after the tag before the comment.
+    cerrado_ = true;
+    return fin + 3;
+}
+
 void tFiltroXml::FiltraMenor(unsigned char b, std::size_t posicion)
 {
     // No value ends in blanks: they are the tail of the text before a tag.
@@ -256,40 +343,64 @@ void tFiltroXml::FiltraMenor(unsigned char b, std::size_t posicion)
     if (cerrado_) {
         cerrado_ = false;
         ajustes_.eliminados0D0A = false;
+        AnotaInicioEtiqueta(posicion);
         Escribe('<');
     } else {
         Anota(b, posicion); // a "<" inside a tag
     }
 }
 
-void tFiltroXml::FiltraAjeno(unsigned char b, std::size_t posicion)
+// A character outside ASCII: one UTF-8 sequence read whole, or one byte of
+// 8-bit text (the declared encoding, or a byte that starts no valid
+// sequence). It is listed once, at its first byte, and its ASCII form, if it
+// has one, is written in its place.
+std::size_t tFiltroXml::FiltraNoAscii(std::size_t i)
 {
-    if (const char letra = kLetraDeByte[b]; letra != 0) Escribe(letra);
-    Anota(b, posicion);
+    const unsigned char primero = datos_[i];
+    std::size_t siguiente = i;
+    const char32_t caracter = ochoBits_ ? 0xFFFD : LeeUtf8(std::string_view(texto_.data(), tamano_), siguiente);
+    char forma = 0;
+    if (siguiente - i > 1) {
+        forma = DevuelveFormaAscii(caracter);
+        if (inicios_ != nullptr) continuaciones_ += siguiente - i - 1;
+    } else {
+        siguiente = i + 1;
+        forma = DevuelveFormaAsciiDeByte(primero);
+    }
+    // Read before writing: the form may land where the character stood.
+    Anota(primero, i);
+    if (forma != 0) FiltraForma(forma);
+    return siguiente;
 }
 
-// XML files are UTF-8: a two-byte character of the Latin-1 range is one
-// character, transliterated or dropped whole, never read as two 8-bit bytes.
-std::size_t tFiltroXml::FiltraUtf8Latino(std::size_t i)
+void tFiltroXml::FiltraForma(char forma)
 {
-    // Read before writing: the letter may land where the character stood.
-    const unsigned char primero = datos_[i];
-    const char32_t caracter = static_cast<char32_t>(((primero & 0x1F) << 6) | (datos_[i + 1] & 0x3F));
-    if (const char letra = DevuelveLetraDeCaracter(caracter); letra != 0) Escribe(letra);
-    Anota(primero, i);
-    return i + 2;
+    switch (forma) {
+    case '"':
+        if (!EnTextoTrasEtiqueta()) Escribe(forma);
+        return;
+    case ' ':
+        if (!(EnTextoTrasEtiqueta() && ajustes_.eliminados0D0A)) ++espaciosPendientes_;
+        return;
+    default: Escribe(forma);
+    }
 }
 
 } // namespace
 
 std::uint64_t AplicaFiltroCaracteresXML(std::string& texto, const std::string& FicheroExcepciones,
-                                        tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
+                                        tAjustesFiltro& ajustes, std::size_t numeroCaracteres,
+                                        tIniciosEtiquetas* inicios)
 {
     tMapaPosiciones mapa;
     DesenvuelveCdata(texto, mapa);
     tRegistroFiltrado registro(numeroCaracteres);
-    tFiltroXml(texto, ajustes, registro, mapa).Filtra();
+    if (inicios != nullptr) inicios->clear();
+    tFiltroXml(texto, ajustes, registro, mapa, inicios).Filtra();
     QuitaCasosEspecificosDeTexto(texto, ajustes);
+    // The repairs moved the tags, never removed one but at the end.
+    if (inicios != nullptr && (ajustes.EliminadosEspeciales || ajustes.SustituidoCcy || ajustes.eliminadosDespues))
+        ReubicaEtiquetas(texto, *inicios);
     texto += "\r\n";
     registro.EscribeInforme(FicheroExcepciones, tTipoFiltro::Xml);
     return registro.Total() == 0 && HayReparaciones(ajustes) ? 1 : registro.Total();
