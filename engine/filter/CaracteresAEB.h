@@ -108,6 +108,15 @@ void ReubicaEtiquetas(std::string_view texto, tIniciosEtiquetas& inicios);
 // False when the copy is not complete.
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida);
 
+// Code of the finding that the filter cut content after the document's end:
+// what was cut is never verified, so the file cannot pass. Like the other
+// findings about the file as a whole ("4000", "5000") it is always an error.
+inline constexpr std::string_view kCodigoContenidoTrasDocumento = "4001";
+
+// The text of that finding, saying how much was cut; empty when the cut took
+// only blanks, comments or processing instructions (an adjustment).
+std::string DevuelveContenidoTrasDocumento(const tAjustesFiltro& ajustes);
+
 // True when the adjustment report has a line to write.
 bool HayReparaciones(const tAjustesFiltro& ajustes);
 

@@ -139,6 +139,16 @@ void QuitaCasosEspecificosDeTexto(std::string& texto, tAjustesFiltro& ajustes)
     if (ReemplazaTodo(texto, "utf-8", "UTF-8")) ajustes.SustituidoUTF = true;
 }
 
+std::string DevuelveContenidoTrasDocumento(const tAjustesFiltro& ajustes)
+{
+    if (ajustes.caracteresTrasDocumento == 0) return {};
+    std::string texto = "Tras el final del documento (</Document>) se han eliminado " +
+                        std::to_string(ajustes.caracteresTrasDocumento) + " caracteres";
+    if (ajustes.elementosTrasDocumento > 0)
+        texto += " con " + std::to_string(ajustes.elementosTrasDocumento) + " elementos";
+    return texto + " que no se han verificado";
+}
+
 void Compruebayrestauraquotyapos(std::string& texto)
 {
     for (const tSustitucion& marcador : kMarcadores) ReemplazaTodo(texto, marcador.sustituto, marcador.buscado);
