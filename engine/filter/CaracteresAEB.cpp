@@ -13,6 +13,7 @@
 #include "engine/filter/TablasCaracteres.h"
 #include "engine/reports/FicherosLog.h"
 #include "engine/reports/FicherosTexto.h"
+#include "shared/Codificacion.h"
 
 namespace {
 
@@ -60,35 +61,172 @@ constexpr tLineaAjuste kLineasAjuste[] = {
     {&tAjustesFiltro::hayComentarios, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"},
 };
 
-// True when the flat filter would change a byte of the file; nothing when it
-// cannot be read.
-std::optional<bool> CambiaElFiltroPlano(const std::string& fichero)
+// The character of a flat file the filter writes for one outside ASCII, from
+// its ASCII form: that form when the flat set admits it as it is, else "?".
+char DevuelveSalidaPlana(char forma)
+{
+    const tTratamientoPlano tratamiento = kTratamientoPlano[static_cast<unsigned char>(forma)];
+    return forma != 0 && !tratamiento.anotado && tratamiento.salida == forma ? forma : '?';
+}
+
+// What one reading of a flat file tells before it is filtered.
+struct tExamenPlano {
+    bool cambia = false;   // the filter would not write some byte as it is
+    bool conMarca = false; // it starts with a UTF-8 byte-order mark
+    bool utf8 = false;     // it is well-formed UTF-8 with some character of several bytes
+};
+
+// A non-ASCII byte this close to the end of a block that is not the file's
+// last may start a character the next block ends: it is read with that block.
+bool EsperaAlSiguienteBloque(const tLectorPorBloques& lector, std::size_t i)
+{
+    return !lector.EsUltimo() && lector.Tamano() - i < 4;
+}
+
+// A flat file carries no encoding: read whole as UTF-8 when every byte fits a
+// well-formed sequence and some character takes several (Windows-1252 text
+// with accented letters almost never does), else as 8-bit text. Nothing when
+// the file cannot be read.
+std::optional<tExamenPlano> ExaminaPlano(const std::string& fichero)
 {
     tFichero entrada = AbreFichero(fichero, "rb");
     if (!entrada) return std::nullopt;
+    tExamenPlano examen;
+    bool valido = true;
     tLectorPorBloques lector(entrada.get(), kTamanoBloquePlano);
-    while (lector.Lee(0)) {
+    std::size_t pendientes = 0;
+    while (lector.Lee(pendientes)) {
         const unsigned char* datos = lector.Datos();
-        for (std::size_t i = 0; i < lector.Tamano(); ++i)
-            if (kTratamientoPlano[datos[i]].salida != static_cast<char>(datos[i])) return true;
+        const std::string_view bloque(reinterpret_cast<const char*>(datos), lector.Tamano());
+        if (lector.Desplazamiento() == 0 && bloque.starts_with("\xEF\xBB\xBF")) examen.conMarca = true;
+        pendientes = 0;
+        for (std::size_t i = 0; i < bloque.size();) {
+            if (datos[i] < 0x80) {
+                if (kTratamientoPlano[datos[i]].salida != bloque[i]) examen.cambia = true;
+                ++i;
+                continue;
+            }
+            examen.cambia = true;
+            if (!valido) break;
+            if (EsperaAlSiguienteBloque(lector, i)) {
+                pendientes = bloque.size() - i;
+                break;
+            }
+            const std::size_t inicio = i;
+            LeeUtf8(bloque, i);
+            if (i - inicio > 1) examen.utf8 = true;
+            else valido = false;
+        }
+        // Once the file is known not to be UTF-8, only changes are looked for.
+        if (examen.cambia && !valido) break;
     }
     if (lector.HayError()) return std::nullopt;
-    return false;
+    examen.utf8 = examen.utf8 && valido;
+    return examen;
+}
+
+// Where the flat filter stands in the current record, counted in characters.
+class tRegistroPlano {
+public:
+    void Avanza(char c)
+    {
+        if (c == '\n') {
+            columna_ = 0;
+            return;
+        }
+        if (columna_ < cabecera_.size()) cabecera_[columna_] = c;
+        ++columna_;
+    }
+
+    // Norma 19.14 has no "@" in its character set, yet the contact record
+    // (an individual record, 03 or 33, of data number 007) holds an e-mail
+    // address in positions 511 to 560.
+    bool EnCorreoElectronico() const
+    {
+        const std::string_view cabecera(cabecera_.data(), cabecera_.size());
+        return columna_ >= 510 && columna_ < 560 && (cabecera.starts_with("03") || cabecera.starts_with("33")) &&
+               cabecera.substr(7, 3) == "007";
+    }
+
+private:
+    std::size_t columna_ = 0; // characters before the current one
+    std::array<char, 10> cabecera_{};
+};
+
+// The flat filter's pass over a file already examined: every character
+// becomes one byte. The number of characters recorded, or nothing when a
+// file could not be read or written.
+std::optional<std::uint64_t> EscribePlanoFiltrado(const tExamenPlano& examen, const std::string& ficheroEntrada,
+                                                  const std::string& ficheroSalida,
+                                                  const std::string& FicheroExcepciones, std::size_t numeroCaracteres)
+{
+    tFichero entrada = AbreFichero(ficheroEntrada, "rb");
+    if (!entrada) return std::nullopt;
+    tFichero salida = AbreFichero(ficheroSalida, "wb");
+    if (!salida) return std::nullopt;
+
+    tRegistroFiltrado registro(numeroCaracteres);
+    tLectorPorBloques lector(entrada.get(), kTamanoBloquePlano);
+    tRegistroPlano registroPlano;
+    std::string bloqueSalida;
+    bloqueSalida.reserve(kTamanoBloquePlano);
+    std::size_t pendientes = 0;
+    bool escrito = true;
+    while (escrito && lector.Lee(pendientes)) {
+        const unsigned char* datos = lector.Datos();
+        const std::string_view bloque(reinterpret_cast<const char*>(datos), lector.Tamano());
+        // The byte-order mark is no character of the first record.
+        std::size_t i = lector.Desplazamiento() == 0 && examen.conMarca ? 3 : 0;
+        pendientes = 0;
+        bloqueSalida.clear();
+        while (i < bloque.size()) {
+            const unsigned char b = datos[i];
+            const std::size_t inicio = i;
+            char c = kTratamientoPlano[b].salida;
+            bool anotado = kTratamientoPlano[b].anotado;
+            if (b == '@' && registroPlano.EnCorreoElectronico()) {
+                c = '@';
+                anotado = false;
+                ++i;
+            } else if (b < 0x80) {
+                ++i;
+            } else if (!examen.utf8) {
+                c = DevuelveSalidaPlana(DevuelveFormaAsciiDeByte(b));
+                ++i;
+            } else if (EsperaAlSiguienteBloque(lector, i)) {
+                pendientes = bloque.size() - i;
+                break;
+            } else {
+                c = DevuelveSalidaPlana(DevuelveFormaAscii(LeeUtf8(bloque, i)));
+            }
+            if (anotado) registro.Anota(lector.Desplazamiento() + inicio, b);
+            bloqueSalida += c;
+            registroPlano.Avanza(c);
+        }
+        escrito = EscribeBytes(salida.get(), bloqueSalida);
+    }
+    if (!CierraFicheroEscrito(std::move(salida)) || !escrito || lector.HayError()) return std::nullopt;
+    registro.EscribeInforme(FicheroExcepciones, tTipoFiltro::Plano);
+    return registro.Total();
 }
 
 // A flat file the filter would leave as it is (the usual case) is only read:
 // writing it again would change nothing.
 bool FiltraPlano(const std::string& ficheroEntrada, const std::string& ficheroSalida,
-                 const std::string& FicheroExcepciones, std::size_t numeroCaracteres)
+                 const std::string& FicheroExcepciones, const std::string& ficheroErroresAjuste,
+                 tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
 {
-    const std::optional<bool> cambia = CambiaElFiltroPlano(ficheroEntrada);
-    if (!cambia) return false;
-    if (!*cambia) return true;
-    if (!AplicaFiltroCaracteresPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres)) {
+    const std::optional<tExamenPlano> examen = ExaminaPlano(ficheroEntrada);
+    if (!examen) return false;
+    if (!examen->cambia) return true;
+    if (!EscribePlanoFiltrado(*examen, ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres)) {
         eliminaFichero(ficheroSalida);
         return false;
     }
-    return ReemplazaPorCopia(ficheroSalida, ficheroEntrada);
+    if (!ReemplazaPorCopia(ficheroSalida, ficheroEntrada)) return false;
+    ajustes.eliminadosCab = examen->conMarca;
+    CreaFicheroErroresDeAjuste(ficheroErroresAjuste, ajustes);
+    return true;
 }
 
 // Copies bytes [desde, hasta) of the piece to destino in sixteen-byte moves,
@@ -207,7 +345,9 @@ bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string
 {
     ajustes = {};
     if (mapa != nullptr) mapa->clear();
-    if (desdePlano) return FiltraPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres);
+    if (desdePlano)
+        return FiltraPlano(ficheroEntrada, ficheroSalida, FicheroExcepciones, ficheroErroresAjuste, ajustes,
+                           numeroCaracteres);
     return FiltraXml(ficheroEntrada, ficheroSalida, FicheroExcepciones, ficheroErroresAjuste, ajustes,
                      numeroCaracteres, salidaXml, mapa);
 }
@@ -217,27 +357,9 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& fich
                                                          const std::string& FicheroExcepciones,
                                                          std::size_t numeroCaracteres)
 {
-    tFichero entrada = AbreFichero(ficheroEntrada, "rb");
-    if (!entrada) return std::nullopt;
-    tFichero salida = AbreFichero(ficheroSalida, "wb");
-    if (!salida) return std::nullopt;
-
-    tRegistroFiltrado registro(numeroCaracteres);
-    tLectorPorBloques lector(entrada.get(), kTamanoBloquePlano);
-    std::string bloqueSalida(kTamanoBloquePlano, '\0');
-    bool escrito = true;
-    while (escrito && lector.Lee(0)) {
-        for (std::size_t i = 0; i < lector.Tamano(); ++i) {
-            const unsigned char b = lector.Datos()[i];
-            const tTratamientoPlano tratamiento = kTratamientoPlano[b];
-            bloqueSalida[i] = tratamiento.salida;
-            if (tratamiento.anotado) registro.Anota(lector.Desplazamiento() + i, b);
-        }
-        escrito = EscribeBytes(salida.get(), std::string_view(bloqueSalida).substr(0, lector.Tamano()));
-    }
-    if (!CierraFicheroEscrito(std::move(salida)) || !escrito || lector.HayError()) return std::nullopt;
-    registro.EscribeInforme(FicheroExcepciones, tTipoFiltro::Plano);
-    return registro.Total();
+    const std::optional<tExamenPlano> examen = ExaminaPlano(ficheroEntrada);
+    if (!examen) return std::nullopt;
+    return EscribePlanoFiltrado(*examen, ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres);
 }
 
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida)

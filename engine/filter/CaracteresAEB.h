@@ -16,8 +16,9 @@
 
 #include "shared/MapaLineas.h"
 
-// What the filter did to an XML file. Each flag but eliminados0D0A gives one
-// line of the adjustment report; none is ever set for a flat file.
+// What the filter did to a file. Each flag but eliminados0D0A gives one line
+// of the adjustment report; a flat file only ever sets eliminadosCab (its
+// byte-order mark).
 struct tAjustesFiltro {
     bool EliminadosEspeciales = false; // a stray ";" or "&" was removed
     bool eliminados0D0A = false;       // a CR, LF or TAB was dropped since the last tag began
@@ -61,9 +62,12 @@ bool AplicaFiltroCaracteres(const std::string& ficheroEntrada, const std::string
                             bool desdePlano, tAjustesFiltro& ajustes, std::size_t numeroCaracteres,
                             tSalidaXml salidaXml = tSalidaXml::Filtrada, tMapaLineas* mapa = nullptr);
 
-// Flat filter from ficheroEntrada to ficheroSalida: every byte a flat AEB file
-// does not admit becomes its ASCII letter or "?", so the output has as many
-// bytes as the input. The number of bytes recorded in the filter report, or
+// Flat filter from ficheroEntrada to ficheroSalida: every character a flat
+// AEB file does not admit becomes its ASCII form or "?", so the output has a
+// byte for each character and the records keep their positions. The file is
+// read as UTF-8 when it is well-formed UTF-8 with a character of several
+// bytes, else as 8-bit text; a leading byte-order mark goes. The number of
+// characters recorded in the filter report (each at its first byte), or
 // nothing when a file could not be read or written.
 std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& ficheroEntrada,
                                                          const std::string& ficheroSalida,
