@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -60,6 +61,28 @@ constexpr tLineaAjuste kLineasAjuste[] = {
     {&tAjustesFiltro::SustituidoUTF, "- SE HA REEMPLAZADO \"utf-8\" por \"UTF-8\""},
     {&tAjustesFiltro::hayComentarios, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"},
 };
+
+// A character as the adjustment report shows it: itself in quotes where it
+// can be seen, always its code point.
+std::string DevuelveCaracterVisible(char32_t caracter)
+{
+    char codigo[16];
+    std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(caracter));
+    const bool invisible = caracter < 0x20 || (caracter >= 0x7F && caracter < 0xA0) || caracter == 0x2028 ||
+                           caracter == 0x2029 || caracter == 0xFEFF;
+    if (invisible) return std::string("EL CARACTER ") + codigo;
+    std::string texto = "\"";
+    AnadeUtf8(texto, caracter);
+    return texto + "\" (" + codigo + ")";
+}
+
+std::string DevuelveLineaCambio(char32_t caracter, char sustituto, std::uint64_t veces)
+{
+    std::string linea = sustituto == 0 ? "- SE HA ELIMINADO " + DevuelveCaracterVisible(caracter)
+                                       : "- SE HA SUSTITUIDO " + DevuelveCaracterVisible(caracter) + " POR \"" +
+                                             std::string(1, sustituto) + "\"";
+    return linea + " " + std::to_string(veces) + (veces == 1 ? " VEZ" : " VECES");
+}
 
 // The character of a flat file the filter writes for one outside ASCII, from
 // its ASCII form: that form when the flat set admits it as it is, else "?".
@@ -158,7 +181,8 @@ private:
 // file could not be read or written.
 std::optional<std::uint64_t> EscribePlanoFiltrado(const tExamenPlano& examen, const std::string& ficheroEntrada,
                                                   const std::string& ficheroSalida,
-                                                  const std::string& FicheroExcepciones, std::size_t numeroCaracteres)
+                                                  const std::string& FicheroExcepciones, std::size_t numeroCaracteres,
+                                                  tAjustesFiltro& ajustes)
 {
     tFichero entrada = AbreFichero(ficheroEntrada, "rb");
     if (!entrada) return std::nullopt;
@@ -182,6 +206,7 @@ std::optional<std::uint64_t> EscribePlanoFiltrado(const tExamenPlano& examen, co
         while (i < bloque.size()) {
             const unsigned char b = datos[i];
             const std::size_t inicio = i;
+            char32_t caracter = b;
             char c = kTratamientoPlano[b].salida;
             bool anotado = kTratamientoPlano[b].anotado;
             if (b == '@' && registroPlano.EnCorreoElectronico()) {
@@ -191,15 +216,20 @@ std::optional<std::uint64_t> EscribePlanoFiltrado(const tExamenPlano& examen, co
             } else if (b < 0x80) {
                 ++i;
             } else if (!examen.utf8) {
+                caracter = CodigoDeByte1252(b);
                 c = DevuelveSalidaPlana(DevuelveFormaAsciiDeByte(b));
                 ++i;
             } else if (EsperaAlSiguienteBloque(lector, i)) {
                 pendientes = bloque.size() - i;
                 break;
             } else {
-                c = DevuelveSalidaPlana(DevuelveFormaAscii(LeeUtf8(bloque, i)));
+                caracter = LeeUtf8(bloque, i);
+                c = DevuelveSalidaPlana(DevuelveFormaAscii(caracter));
             }
-            if (anotado) registro.Anota(lector.Desplazamiento() + inicio, b);
+            if (anotado) {
+                registro.Anota(lector.Desplazamiento() + inicio, b);
+                AnotaCambio(ajustes, caracter, c);
+            }
             bloqueSalida += c;
             registroPlano.Avanza(c);
         }
@@ -219,7 +249,7 @@ bool FiltraPlano(const std::string& ficheroEntrada, const std::string& ficheroSa
     const std::optional<tExamenPlano> examen = ExaminaPlano(ficheroEntrada);
     if (!examen) return false;
     if (!examen->cambia) return true;
-    if (!EscribePlanoFiltrado(*examen, ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres)) {
+    if (!EscribePlanoFiltrado(*examen, ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres, ajustes)) {
         eliminaFichero(ficheroSalida);
         return false;
     }
@@ -297,6 +327,7 @@ bool EscribeFormalizado(const std::string& fichero, std::string_view texto, cons
     tFichero salida = AbreFichero(fichero, "wb");
     if (!salida) return false;
     std::size_t siguiente = 0;
+    if (mapa != nullptr) mapa->reserve(inicios.size());
     const auto alEmpezarLinea = [&](std::size_t enTexto) {
         while (siguiente < inicios.size() && inicios[siguiente].enTexto < enTexto) ++siguiente;
         const bool conocido = siguiente < inicios.size() && inicios[siguiente].enTexto == enTexto;
@@ -359,7 +390,8 @@ std::optional<std::uint64_t> AplicaFiltroCaracteresPlano(const std::string& fich
 {
     const std::optional<tExamenPlano> examen = ExaminaPlano(ficheroEntrada);
     if (!examen) return std::nullopt;
-    return EscribePlanoFiltrado(*examen, ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres);
+    tAjustesFiltro ajustes;
+    return EscribePlanoFiltrado(*examen, ficheroEntrada, ficheroSalida, FicheroExcepciones, numeroCaracteres, ajustes);
 }
 
 bool FormalizaFicheroXML(const std::string& ficheroEntrada, const std::string& ficheroSalida)
@@ -372,7 +404,7 @@ bool HayReparaciones(const tAjustesFiltro& ajustes)
 {
     for (const tLineaAjuste& linea : kLineasAjuste)
         if (ajustes.*linea.ajuste) return true;
-    return false;
+    return !ajustes.caracteresCambiados.empty();
 }
 
 void CreaFicheroErroresDeAjuste(const std::string& FicheroErroresAjuste, const tAjustesFiltro& ajustes)
@@ -380,6 +412,8 @@ void CreaFicheroErroresDeAjuste(const std::string& FicheroErroresAjuste, const t
     std::string texto;
     for (const tLineaAjuste& linea : kLineasAjuste)
         if (ajustes.*linea.ajuste) (texto += linea.linea) += "\r\n";
+    for (const auto& [cambio, veces] : ajustes.caracteresCambiados)
+        (texto += DevuelveLineaCambio(cambio.first, cambio.second, veces)) += "\r\n";
     // A report that cannot be written does not stop the verification.
     if (!texto.empty()) AnadeAFichero(FicheroErroresAjuste, texto);
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct tAjustesFiltro {
     // processing instructions: content that is then never verified.
     std::size_t caracteresTrasDocumento = 0;
     std::size_t elementosTrasDocumento = 0;
+    // Every character replaced (by its ASCII form or "?") or dropped (0), and
+    // how many times: the adjustment report lists each pair.
+    std::map<std::pair<char32_t, char>, std::uint64_t> caracteresCambiados{};
 
     bool operator==(const tAjustesFiltro&) const = default;
 };
@@ -42,6 +46,13 @@ struct tInicioEtiqueta {
     tLugarOriginal lugar;
 };
 using tIniciosEtiquetas = std::vector<tInicioEtiqueta>;
+
+// Counts one change of a character for the adjustment report; sustituto 0
+// when it was dropped.
+inline void AnotaCambio(tAjustesFiltro& ajustes, char32_t caracter, char sustituto)
+{
+    ++ajustes.caracteresCambiados[{caracter, sustituto}];
+}
 
 // What the XML filter leaves in the file: the filtered text, or that text
 // already re-broken into one element per line, byte for byte what
@@ -124,6 +135,6 @@ std::string DevuelveContenidoTrasDocumento(const tAjustesFiltro& ajustes);
 // True when the adjustment report has a line to write.
 bool HayReparaciones(const tAjustesFiltro& ajustes);
 
-// Appends one UTF-8 line per repair to the adjustment report; no file is
-// created when nothing was repaired.
+// Appends one UTF-8 line per repair to the adjustment report, then one per
+// character changed; no file is created when nothing was repaired.
 void CreaFicheroErroresDeAjuste(const std::string& FicheroErroresAjuste, const tAjustesFiltro& ajustes);

@@ -191,8 +191,12 @@ std::string EliminaComentarios(const std::string& texto, tIniciosEtiquetas* inic
 void ReubicaEtiquetas(std::string_view texto, tIniciosEtiquetas& inicios)
 {
     std::size_t n = 0;
-    for (std::size_t menor = texto.find('<'); menor != std::string_view::npos && n < inicios.size();
-         menor = texto.find('<', menor + 1))
-        inicios[n++].enTexto = menor;
+    if (!inicios.empty()) {
+        // Every "<", thirty-two bytes tried at once.
+        BuscaPar(texto, '<', '<', 0, 0, [&](std::size_t menor) {
+            inicios[n++].enTexto = menor;
+            return n == inicios.size();
+        });
+    }
     inicios.resize(n);
 }

@@ -28,6 +28,7 @@ public:
 
     std::size_t EnFichero(std::size_t enTexto) const
     {
+        if (tramos_.empty()) return enTexto;
         auto tramo = std::upper_bound(tramos_.begin(), tramos_.end(), enTexto,
                                       [](std::size_t posicion, const tTramo& t) { return posicion < t.enTexto; });
         if (tramo == tramos_.begin()) return enTexto;
@@ -133,9 +134,9 @@ private:
     std::size_t FiltraNoAscii(std::size_t i);
     std::size_t FiltraComentario(std::size_t i);
     void FiltraMenor(unsigned char b, std::size_t posicion);
-    // The ASCII form of a character outside the set, read at `posicion`,
-    // goes through the same rules as if the file had it.
-    void FiltraForma(char forma);
+    // The ASCII form of a character outside the set goes through the same
+    // rules as if the file had it; false when they drop it.
+    bool FiltraForma(char forma);
     // Most of a file is values and tag names: they are copied a run at a time.
     std::size_t CopiaCorrientes(std::size_t i);
     // Moves the bytes [desde, hasta) of the input to the end of the output.
@@ -167,8 +168,13 @@ private:
         escritos_ += espaciosPendientes_;
         espaciosPendientes_ = 0;
     }
-    // Lists a byte in the filter report: it was replaced or dropped.
-    void Anota(unsigned char b, std::size_t posicion) { registro_.Anota(mapa_.EnFichero(posicion), b); }
+    // Lists a character in the filter report, at its first byte b, and in the
+    // adjustment report: it was replaced by `sustituto` or dropped (0).
+    void Anota(unsigned char b, std::size_t posicion, char32_t caracter, char sustituto = 0)
+    {
+        registro_.Anota(mapa_.EnFichero(posicion), b);
+        AnotaCambio(ajustes_, caracter, sustituto);
+    }
 
     std::string& texto_;
     unsigned char* datos_;
@@ -263,7 +269,7 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
     case '<': FiltraMenor(b, i); return i + 1;
     case '>':
         if (EnTextoTrasEtiqueta()) {
-            Anota(b, i);
+            Anota(b, i, b);
         } else {
             cerrado_ = true;
             Escribe('>');
@@ -271,7 +277,7 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
         return i + 1;
     case '"':
     case '=':
-        if (EnTextoTrasEtiqueta()) Anota(b, i);
+        if (EnTextoTrasEtiqueta()) Anota(b, i, b);
         else Escribe(static_cast<char>(b));
         return i + 1;
     case ' ':
@@ -282,7 +288,7 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
     }
     if (b == '!' && i + 2 < tamano_ && datos_[i + 1] == '-' && datos_[i + 2] == '-') return FiltraComentario(i);
     if (b >= 0x80) return FiltraNoAscii(i);
-    Anota(b, i);
+    Anota(b, i, b);
     return i + 1;
 }
 
@@ -346,7 +352,7 @@ void tFiltroXml::FiltraMenor(unsigned char b, std::size_t posicion)
         AnotaInicioEtiqueta(posicion);
         Escribe('<');
     } else {
-        Anota(b, posicion); // a "<" inside a tag
+        Anota(b, posicion, b); // a "<" inside a tag
     }
 }
 
@@ -358,31 +364,34 @@ std::size_t tFiltroXml::FiltraNoAscii(std::size_t i)
 {
     const unsigned char primero = datos_[i];
     std::size_t siguiente = i;
-    const char32_t caracter = ochoBits_ ? 0xFFFD : LeeUtf8(std::string_view(texto_.data(), tamano_), siguiente);
+    char32_t caracter = ochoBits_ ? 0xFFFD : LeeUtf8(std::string_view(texto_.data(), tamano_), siguiente);
     char forma = 0;
     if (siguiente - i > 1) {
         forma = DevuelveFormaAscii(caracter);
         if (inicios_ != nullptr) continuaciones_ += siguiente - i - 1;
     } else {
         siguiente = i + 1;
+        caracter = CodigoDeByte1252(primero);
         forma = DevuelveFormaAsciiDeByte(primero);
     }
-    // Read before writing: the form may land where the character stood.
-    Anota(primero, i);
-    if (forma != 0) FiltraForma(forma);
+    // The character was read whole before its form is written where it stood.
+    const bool escrita = forma != 0 && FiltraForma(forma);
+    Anota(primero, i, caracter, escrita ? forma : 0);
     return siguiente;
 }
 
-void tFiltroXml::FiltraForma(char forma)
+bool tFiltroXml::FiltraForma(char forma)
 {
     switch (forma) {
     case '"':
-        if (!EnTextoTrasEtiqueta()) Escribe(forma);
-        return;
+        if (EnTextoTrasEtiqueta()) return false;
+        Escribe(forma);
+        return true;
     case ' ':
-        if (!(EnTextoTrasEtiqueta() && ajustes_.eliminados0D0A)) ++espaciosPendientes_;
-        return;
-    default: Escribe(forma);
+        if (EnTextoTrasEtiqueta() && ajustes_.eliminados0D0A) return false;
+        ++espaciosPendientes_;
+        return true;
+    default: Escribe(forma); return true;
     }
 }
 
@@ -395,7 +404,11 @@ std::uint64_t AplicaFiltroCaracteresXML(std::string& texto, const std::string& F
     tMapaPosiciones mapa;
     DesenvuelveCdata(texto, mapa);
     tRegistroFiltrado registro(numeroCaracteres);
-    if (inicios != nullptr) inicios->clear();
+    if (inicios != nullptr) {
+        inicios->clear();
+        // A tag every few dozen bytes: room for most files without growing.
+        inicios->reserve(texto.size() / 24);
+    }
     tFiltroXml(texto, ajustes, registro, mapa, inicios).Filtra();
     QuitaCasosEspecificosDeTexto(texto, ajustes);
     // The repairs moved the tags, never removed one but at the end.

@@ -32,8 +32,9 @@ TEST_F(FiltroPlano, SustituyeByteAByteYListaLoSustituido)
     EXPECT_EQ(r.salida, registro + "N??" + "\r\n" + "02 OK\r\n");
     // The apostrophe is replaced but not listed.
     EXPECT_EQ(r.informe, kCabeceraInformePlano + "00000123  0000007B  D1\r\n00000124  0000007C  3B\r\n");
-    EXPECT_EQ(r.ajuste, "");
-    EXPECT_EQ(r.ajustes, tAjustesFiltro{});
+    // The adjustment report says what became of each character, once per kind.
+    EXPECT_EQ(r.ajuste, "- SE HA SUSTITUIDO \";\" (U+003B) POR \"?\" 1 VEZ\r\n"
+                        "- SE HA SUSTITUIDO \"\xC3\x91\" (U+00D1) POR \"N\" 1 VEZ\r\n");
     EXPECT_FALSE(std::filesystem::exists(Ruta("remesa_Copia")));
 }
 

@@ -30,7 +30,9 @@ TEST_F(FiltroXml, EscribeElInformeYElAjusteExactos)
               "--------- --------- --\r\n"
               "00000009  00000009  D1\r\n"
               "00000014  0000000E  3E\r\n");
-    EXPECT_EQ(r.ajuste, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n");
+    EXPECT_EQ(r.ajuste, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n"
+                        "- SE HA ELIMINADO \">\" (U+003E) 1 VEZ\r\n"
+                        "- SE HA SUSTITUIDO \"\xC3\x91\" (U+00D1) POR \"N\" 1 VEZ\r\n");
     EXPECT_FALSE(std::filesystem::exists(Ruta("remesa_Copia")));
 }
 

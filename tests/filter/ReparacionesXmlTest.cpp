@@ -157,7 +157,7 @@ TEST_F(Reparaciones, FormalizarUnFicheroQueNoExisteFalla)
 
 struct tCasoAjuste {
     const char* nombre;
-    tAjustesFiltro ajustes;
+    bool tAjustesFiltro::*ajuste;
     std::string linea;
 };
 
@@ -167,22 +167,25 @@ class InformeAjuste : public ConCarpetaTemporal, public ::testing::WithParamInte
 
 TEST_P(InformeAjuste, UnaLineaPorReparacion)
 {
-    CreaFicheroErroresDeAjuste(Ruta("ajuste.txt"), GetParam().ajustes);
+    tAjustesFiltro ajustes;
+    ajustes.*GetParam().ajuste = true;
+    CreaFicheroErroresDeAjuste(Ruta("ajuste.txt"), ajustes);
     EXPECT_EQ(LeeFichero(Ruta("ajuste.txt")), GetParam().linea + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lineas, InformeAjuste,
     ::testing::Values(
-        tCasoAjuste{"Especiales", {.EliminadosEspeciales = true},
+        tCasoAjuste{"Especiales", &tAjustesFiltro::EliminadosEspeciales,
                     "- SE HAN ELIMINADO LOS CARACTERES NO PERMITIDOS ( ; & ), consultar m\xC3\xA1s abajo en este "
                     "informe el apartado. Filtrado de caracteres"},
-        tCasoAjuste{"Cabecera", {.eliminadosCab = true}, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO"},
-        tCasoAjuste{"Despues", {.eliminadosDespues = true},
+        tCasoAjuste{"Cabecera", &tAjustesFiltro::eliminadosCab, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO"},
+        tCasoAjuste{"Despues", &tAjustesFiltro::eliminadosDespues,
                     "- SE HAN ELIMINADO CARACTERES POR DETR\xC3\x81S DE LA \xC3\x9ALTIMA ETIQUETA DEL FICHERO XML"},
-        tCasoAjuste{"Ccy", {.SustituidoCcy = true}, "- SE HA CORREGIDO LA ETIQUETA \"InstdAmtCcy\" A \"InstdAmt Ccy\""},
-        tCasoAjuste{"Utf", {.SustituidoUTF = true}, "- SE HA REEMPLAZADO \"utf-8\" por \"UTF-8\""},
-        tCasoAjuste{"Comentarios", {.hayComentarios = true}, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"}),
+        tCasoAjuste{"Ccy", &tAjustesFiltro::SustituidoCcy,
+                    "- SE HA CORREGIDO LA ETIQUETA \"InstdAmtCcy\" A \"InstdAmt Ccy\""},
+        tCasoAjuste{"Utf", &tAjustesFiltro::SustituidoUTF, "- SE HA REEMPLAZADO \"utf-8\" por \"UTF-8\""},
+        tCasoAjuste{"Comentarios", &tAjustesFiltro::hayComentarios, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"}),
     NombreDelCaso<tCasoAjuste>);
 
 using InformeAjusteFichero = ConCarpetaTemporal;
