@@ -101,7 +101,9 @@ bool DeclaraOchoBits(std::string_view texto)
 {
     const std::size_t inicio = texto.find('<');
     if (inicio == std::string_view::npos || texto.substr(inicio, 5) != "<?xml") return false;
-    const std::string_view declaracion = texto.substr(inicio, texto.find("?>", inicio) - inicio);
+    // A declaration is a few dozen bytes; one never closed is looked at no further.
+    const std::size_t cierre = texto.find("?>", inicio);
+    const std::string_view declaracion = texto.substr(inicio, std::min<std::size_t>(cierre - inicio, 256));
     std::size_t i = declaracion.find("encoding");
     if (i == std::string_view::npos) return false;
     i = declaracion.find_first_of("\"'", i);
@@ -189,6 +191,8 @@ private:
     std::size_t espaciosPendientes_ = 0;
     // The current tag's ">" has come: the filter is in the text after the tag.
     bool cerrado_ = false;
+    // No "-->" stands from here on.
+    std::size_t sinCierreDesde_ = std::string_view::npos;
     // The file's line being read (from 1), the file offset where it began and
     // how many of its bytes so far continued a UTF-8 character: the column is
     // counted in characters. Kept only when tag starts are wanted.
@@ -327,8 +331,12 @@ std::size_t tFiltroXml::FiltraComentario(std::size_t i)
 {
     ajustes_.hayComentarios = true;
     const bool abreEtiqueta = !cerrado_ && espaciosPendientes_ == 0 && escritos_ > 0 && datos_[escritos_ - 1] == '<';
-    const std::size_t fin = BuscaSubcadena(std::string_view(texto_.data(), tamano_), "-->", i + 3);
-    if (!abreEtiqueta || fin == std::string_view::npos) {
+    // Once no "-->" follows, none follows any later "<!--": the text is searched once.
+    const std::size_t fin = abreEtiqueta && i + 3 < sinCierreDesde_
+                                ? BuscaSubcadena(std::string_view(texto_.data(), tamano_), "-->", i + 3)
+                                : std::string_view::npos;
+    if (fin == std::string_view::npos) {
+        if (abreEtiqueta) sinCierreDesde_ = std::min(sinCierreDesde_, i + 3);
         Escribe('!');
         return i + 1;
     }
