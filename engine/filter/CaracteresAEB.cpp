@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::size_t kTamanoBloquePlano = 250000;
-// The normalisation reads and writes a file in pieces of this size.
+// The normalisation writes its output in pieces of this size.
 constexpr std::size_t kTamanoBloqueFormaliza = 1 << 20;
 
 // What the flat filter does with one byte: the byte it writes instead, and
@@ -34,7 +34,7 @@ constexpr std::array<tTratamientoPlano, 256> CreaTablaPlano()
     std::array<tTratamientoPlano, 256> tabla{};
     for (std::size_t b = 0; b < tabla.size(); ++b) {
         if (kPermitidosPlano[b]) tabla[b] = {static_cast<char>(b), false};
-        else tabla[b] = {kLetraDeByte[b] != 0 ? kLetraDeByte[b] : '?', true};
+        else tabla[b] = {'?', true}; // a byte outside ASCII is read with its neighbours, below
     }
     tabla[';'] = {'?', true};
     // The apostrophe is in the admitted set, yet it too becomes "?"; unlike

@@ -12,15 +12,7 @@
 
 namespace {
 
-struct tCasoFormalizado {
-    const char* nombre;
-    std::string entrada;
-    std::string salida;
-};
-
-void PrintTo(const tCasoFormalizado& caso, std::ostream* os) { *os << caso.nombre; }
-
-class ElementosVacios : public ConCarpetaTemporal, public ::testing::WithParamInterface<tCasoFormalizado> {};
+class ElementosVacios : public ConCarpetaTemporal, public ::testing::WithParamInterface<tCasoTexto> {};
 
 // A line end between "<X>" and "</X>" would become the element's content, and
 // an empty element would pass the schema as one holding a line break.
@@ -34,13 +26,13 @@ TEST_P(ElementosVacios, SiguenVacios)
 INSTANTIATE_TEST_SUITE_P(
     Casos, ElementosVacios,
     ::testing::Values(
-        tCasoFormalizado{"Vacio", "<a><PmtInfId></PmtInfId><b>1</b></a>",
+        tCasoTexto{"Vacio", "<a><PmtInfId></PmtInfId><b>1</b></a>",
                          "<a>\r\n<PmtInfId></PmtInfId>\r\n<b>1</b>\r\n</a>"},
-        tCasoFormalizado{"VacioConAtributo", "<a><Amt Ccy=\"EUR\"></Amt></a>", "<a>\r\n<Amt Ccy=\"EUR\"></Amt>\r\n</a>"},
-        tCasoFormalizado{"CerradoEnSiMismo", "<a><b/></a>", "<a>\r\n<b/>\r\n</a>"},
-        tCasoFormalizado{"FinTrasFin", "<a><b><c>1</c></b></a>", "<a>\r\n<b>\r\n<c>1</c>\r\n</b>\r\n</a>"},
-        tCasoFormalizado{"FinTrasDeclaracion", "<?xml version=\"1.0\"?></a>", "<?xml version=\"1.0\"?>\r\n</a>"}),
-    NombreDelCaso<tCasoFormalizado>);
+        tCasoTexto{"VacioConAtributo", "<a><Amt Ccy=\"EUR\"></Amt></a>", "<a>\r\n<Amt Ccy=\"EUR\"></Amt>\r\n</a>"},
+        tCasoTexto{"CerradoEnSiMismo", "<a><b/></a>", "<a>\r\n<b/>\r\n</a>"},
+        tCasoTexto{"FinTrasFin", "<a><b><c>1</c></b></a>", "<a>\r\n<b>\r\n<c>1</c>\r\n</b>\r\n</a>"},
+        tCasoTexto{"FinTrasDeclaracion", "<?xml version=\"1.0\"?></a>", "<?xml version=\"1.0\"?>\r\n</a>"}),
+    NombreDelCaso<tCasoTexto>);
 
 TEST(ElementosVaciosDelFiltro, SiguenVaciosTrasElFiltro)
 {

@@ -65,26 +65,18 @@ TEST_F(Reparaciones, LasComillasCodificadasSobrevivenAlFiltro)
     EXPECT_TRUE(r.ajustes.EliminadosEspeciales);
 }
 
-struct tCasoComentario {
-    const char* nombre;
-    std::string entrada;
-    std::string salida;
-};
-
-void PrintTo(const tCasoComentario& caso, std::ostream* os) { *os << caso.nombre; }
-
-class Comentarios : public ::testing::TestWithParam<tCasoComentario> {};
+class Comentarios : public ::testing::TestWithParam<tCasoTexto> {};
 
 TEST_P(Comentarios, SeEliminan) { EXPECT_EQ(EliminaComentarios(GetParam().entrada), GetParam().salida); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Comentarios,
-    ::testing::Values(tCasoComentario{"Uno", "<a><!-- x --></a>", "<a></a>"},
-                      tCasoComentario{"Varios", "<!--1--><a><!--2--></a><!--3-->", "<a></a>"},
-                      tCasoComentario{"FormadoAlQuitarOtro", "<!<!--x-->--y-->z", "z"},
-                      tCasoComentario{"SinCerrarSeConserva", "<a><!--1--><b><!--sin fin</b>", "<a><b><!--sin fin</b>"},
-                      tCasoComentario{"CierreSolapado", "<!-->x-->y", "y"}),
-    NombreDelCaso<tCasoComentario>);
+    ::testing::Values(tCasoTexto{"Uno", "<a><!-- x --></a>", "<a></a>"},
+                      tCasoTexto{"Varios", "<!--1--><a><!--2--></a><!--3-->", "<a></a>"},
+                      tCasoTexto{"FormadoAlQuitarOtro", "<!<!--x-->--y-->z", "z"},
+                      tCasoTexto{"SinCerrarSeConserva", "<a><!--1--><b><!--sin fin</b>", "<a><b><!--sin fin</b>"},
+                      tCasoTexto{"CierreSolapado", "<!-->x-->y", "y"}),
+    NombreDelCaso<tCasoTexto>);
 
 TEST_F(Reparaciones, ElAjusteDiceQueSeQuitaronLosComentarios)
 {
