@@ -331,7 +331,7 @@ bool EscribeFormalizado(const std::string& fichero, std::string_view texto, cons
     const auto alEmpezarLinea = [&](std::size_t enTexto) {
         while (siguiente < inicios.size() && inicios[siguiente].enTexto < enTexto) ++siguiente;
         const bool conocido = siguiente < inicios.size() && inicios[siguiente].enTexto == enTexto;
-        mapa->push_back(conocido ? inicios[siguiente].lugar : tLugarOriginal{});
+        mapa->push_back(conocido ? inicios[siguiente].Lugar() : tLugarOriginal{});
     };
     const bool escrito = mapa != nullptr ? EscribeFormalizado(salida.get(), texto, alEmpezarLinea)
                                          : EscribeFormalizado(salida.get(), texto, [](std::size_t) {});

@@ -41,9 +41,18 @@ struct tAjustesFiltro {
 
 // Where a tag the XML filter wrote begins: its offset in the filtered text
 // and the place in the user's file where its "<" stood.
+// Kept in 16 bytes, one per tag of a large file: a line or column beyond
+// 32 bits (a file of billions of lines) is given as unknown.
 struct tInicioEtiqueta {
     std::size_t enTexto;
-    tLugarOriginal lugar;
+    std::uint32_t linea;
+    std::uint32_t columna;
+
+    tLugarOriginal Lugar() const
+    {
+        if (linea == UINT32_MAX || columna == UINT32_MAX) return {};
+        return {linea, columna};
+    }
 };
 using tIniciosEtiquetas = std::vector<tInicioEtiqueta>;
 

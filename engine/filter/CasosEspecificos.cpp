@@ -165,7 +165,9 @@ std::string EliminaComentarios(const std::string& texto, tIniciosEtiquetas* inic
     std::size_t leidas = 0;
     const auto Etiqueta = [&](std::size_t enResultado) {
         if (inicios == nullptr || leidas >= inicios->size()) return;
-        quedan.push_back({enResultado, (*inicios)[leidas++].lugar});
+        tInicioEtiqueta etiqueta = (*inicios)[leidas++];
+        etiqueta.enTexto = enResultado;
+        quedan.push_back(etiqueta);
     };
     std::size_t i = 0;
     while (i < texto.size()) {

@@ -196,7 +196,7 @@ private:
     // The file's line being read (from 1), the file offset where it began and
     // how many of its bytes so far continued a UTF-8 character: the column is
     // counted in characters. Kept only when tag starts are wanted.
-    int64_t linea_ = 1;
+    std::uint64_t linea_ = 1;
     std::size_t inicioLinea_ = 0;
     std::size_t continuaciones_ = 0;
 };
@@ -261,9 +261,9 @@ void tFiltroXml::CuentaLineas(std::size_t desde, std::size_t hasta)
 void tFiltroXml::AnotaInicioEtiqueta(std::size_t posicion)
 {
     if (inicios_ == nullptr) return;
-    const std::size_t enFichero = mapa_.EnFichero(posicion);
-    const auto columna = static_cast<int64_t>(enFichero - inicioLinea_ - continuaciones_) + 1;
-    inicios_->push_back({escritos_, {linea_, columna}});
+    const std::size_t columna = mapa_.EnFichero(posicion) - inicioLinea_ - continuaciones_ + 1;
+    const auto Acota = [](std::uint64_t n) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(n, UINT32_MAX)); };
+    inicios_->push_back({escritos_, Acota(linea_), Acota(columna)});
 }
 
 std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
