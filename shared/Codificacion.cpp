@@ -12,12 +12,6 @@ constexpr std::array<char16_t, 32> kAltos1252 = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char32_t CodigoDeByte1252(unsigned char b)
-{
-    if (b >= 0x80 && b < 0xA0 && kAltos1252[b - 0x80] != 0) return kAltos1252[b - 0x80];
-    return b;
-}
-
 // The Windows-1252 byte of a code point, or -1 when the code page lacks it.
 int ByteDeCodigo1252(char32_t c)
 {
@@ -29,6 +23,12 @@ int ByteDeCodigo1252(char32_t c)
 }
 
 } // namespace
+
+char32_t CodigoDeByte1252(unsigned char b)
+{
+    if (b >= 0x80 && b < 0xA0 && kAltos1252[b - 0x80] != 0) return kAltos1252[b - 0x80];
+    return b;
+}
 
 std::size_t NumeroCaracteres(std::string_view texto)
 {

@@ -10,6 +10,10 @@
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of that value.
 std::string Cp1252AUtf8(std::string_view texto8bit);
 
+// The character of one Windows-1252 byte, with the same reading of the five
+// undefined bytes.
+char32_t CodigoDeByte1252(unsigned char b);
+
 // UTF-8 text to Windows-1252; a character the code page cannot hold, or a
 // malformed sequence, becomes "?".
 std::string Utf8ACp1252(std::string_view textoUtf8);

@@ -1,7 +1,8 @@
 // Throughput of the character filter and the XML normalisation on a 50 MB
 // direct-debit file, generated here and removed afterwards, beside two
 // references run in the same program: the same work in two steps, and only
-// reading the file and rewriting it.
+// reading the file and rewriting it; and the filter as the engine runs it,
+// with the line map.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -83,18 +84,27 @@ void MideSobreRemesa(benchmark::State& state, tPaso paso)
     std::filesystem::remove_all(carpeta, ec);
 }
 
-bool Filtra(const std::string& remesa, const std::string& copia, tSalidaXml salida)
+bool Filtra(const std::string& remesa, const std::string& copia, tSalidaXml salida, tMapaLineas* mapa = nullptr)
 {
     tAjustesFiltro ajustes;
     return AplicaFiltroCaracteres(remesa, copia, remesa + "(Filtrado).txt", remesa + "(Ajuste).txt", false, ajustes, 50,
-                                  salida);
+                                  salida, mapa);
 }
 
-// What the engine does: the filter writes the file already re-broken.
+// The filter writes the file already re-broken.
 void BM_FiltroYFormalizacionXml(benchmark::State& state)
 {
     MideSobreRemesa(state, [](const std::string& remesa, const std::string& copia) {
         return Filtra(remesa, copia, tSalidaXml::Formalizada);
+    });
+}
+
+// What the engine does: the same, with where each line began in the file.
+void BM_FiltroYFormalizacionXmlConMapa(benchmark::State& state)
+{
+    MideSobreRemesa(state, [](const std::string& remesa, const std::string& copia) {
+        tMapaLineas mapa;
+        return Filtra(remesa, copia, tSalidaXml::Formalizada, &mapa);
     });
 }
 
@@ -118,6 +128,7 @@ void BM_SoloLeerYReescribir(benchmark::State& state)
 }
 
 BENCHMARK(BM_FiltroYFormalizacionXml)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FiltroYFormalizacionXmlConMapa)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiltroYFormalizacionEnDosPasos)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoloLeerYReescribir)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -13,10 +13,12 @@
 #include "engine/flat/verif19s/verif19S.h"
 #include "engine/flat/verif34s/verif34S.h"
 #include "engine/reports/Catalogo.h"
+#include "engine/reports/FicherosLog.h"
 #include "engine/reports/Verificador.h"
 #include "engine/verif19xml/Verificacion19Xml.h"
 #include "engine/verif34xml/Verificacion34Xml.h"
 #include "shared/Llamada.h"
+#include "shared/MapaLineas.h"
 #include "shared/NombresInformes.h"
 #include "shared/Normas.h"
 
@@ -77,15 +79,24 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     }
 
     // An XML file leaves the filter already re-broken into one element per
-    // line, so that a finding can name its line.
+    // line, so that a finding can name its line; the map tells where each of
+    // those lines began in the user's own file.
     tAjustesFiltro ajustes;
+    tMapaLineas mapaLineas;
     if (!AplicaFiltroCaracteres(Fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,
-                                esPlano, ajustes, kCaracteresListados, tSalidaXml::Formalizada))
+                                esPlano, ajustes, kCaracteresListados, tSalidaXml::Formalizada, &mapaLineas))
         return false;
 
     // The desktop program never passes a norm of its own; such a file is only filtered.
     if (norma == nullptr) return true;
     if (norma->verificador == nullptr) return false;
+
+    // Content the filter cut after the document is never verified: the file
+    // cannot pass, whatever the rest gives.
+    const std::string contenidoCortado = DevuelveContenidoTrasDocumento(ajustes);
+    if (!contenidoCortado.empty())
+        escribeErrorEnLog(nombres.FicheroLog, "ERROR", std::string(kCodigoContenidoTrasDocumento), contenidoCortado,
+                          "0");
 
     tListaAvisos ListaDeAvisos;
     // The flat verifiers compare collection and execution dates with the day
@@ -101,7 +112,8 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
         if (ec) return false;
         const tParametrosParticion particion = DevuelveParametrosParticion(tamanoPartix, documentosPartix);
         if (EsFicheroADividir(tamano, particion))
-            return VerificaPorPartes(peticion, Norma, particion.documentosPartix, norma->verificador);
+            return VerificaPorPartes(peticion, Norma, particion.documentosPartix, norma->verificador) &&
+                   contenidoCortado.empty();
     }
-    return norma->verificador(peticion).correcta;
+    return norma->verificador(peticion).correcta && contenidoCortado.empty();
 }

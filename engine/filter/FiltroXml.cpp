@@ -3,6 +3,7 @@
 // not admit. It works on the whole text in place: every byte it writes comes
 // from a byte already read, so the output never overtakes the input.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/filter/InformeFiltrado.h"
 #include "engine/filter/TablasCaracteres.h"
 #include "shared/Codificacion.h"
+#include "shared/MapaLineas.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ public:
 
     std::size_t EnFichero(std::size_t enTexto) const
     {
+        if (tramos_.empty()) return enTexto;
         auto tramo = std::upper_bound(tramos_.begin(), tramos_.end(), enTexto,
                                       [](std::size_t posicion, const tTramo& t) { return posicion < t.enTexto; });
         if (tramo == tramos_.begin()) return enTexto;
@@ -87,15 +90,38 @@ void DesenvuelveCdata(std::string& texto, tMapaPosiciones& mapa)
     texto = std::move(resultado);
 }
 
-bool EsInicioUtf8Latino(unsigned char b) { return b == 0xC2 || b == 0xC3; }
 bool EsSaltoOTabulador(unsigned char b) { return b == '\t' || b == '\n' || b == '\r'; }
+
+// Encodings whose every byte is one character; any other is read as UTF-8.
+constexpr std::string_view kCodificacionesOchoBits[] = {"ISO-8859-1", "ISO_8859-1", "ISO-8859-15", "LATIN1",
+                                                        "WINDOWS-1252", "CP1252"};
+
+// True when the XML declaration names an 8-bit encoding.
+bool DeclaraOchoBits(std::string_view texto)
+{
+    const std::size_t inicio = texto.find('<');
+    if (inicio == std::string_view::npos || texto.substr(inicio, 5) != "<?xml") return false;
+    // A declaration is a few dozen bytes; one never closed is looked at no further.
+    const std::size_t cierre = texto.find("?>", inicio);
+    const std::string_view declaracion = texto.substr(inicio, std::min<std::size_t>(cierre - inicio, 256));
+    std::size_t i = declaracion.find("encoding");
+    if (i == std::string_view::npos) return false;
+    i = declaracion.find_first_of("\"'", i);
+    if (i == std::string_view::npos) return false;
+    const std::size_t fin = declaracion.find(declaracion[i], i + 1);
+    if (fin == std::string_view::npos) return false;
+    std::string nombre(declaracion.substr(i + 1, fin - i - 1));
+    for (char& c : nombre) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::find(std::begin(kCodificacionesOchoBits), std::end(kCodificacionesOchoBits), nombre) !=
+           std::end(kCodificacionesOchoBits);
+}
 
 class tFiltroXml {
 public:
     tFiltroXml(std::string& texto, tAjustesFiltro& ajustes, tRegistroFiltrado& registro,
-               const tMapaPosiciones& mapa)
+               const tMapaPosiciones& mapa, tIniciosEtiquetas* inicios)
         : texto_(texto), datos_(reinterpret_cast<unsigned char*>(texto.data())), tamano_(texto.size()),
-          ajustes_(ajustes), registro_(registro), mapa_(mapa)
+          ajustes_(ajustes), registro_(registro), mapa_(mapa), inicios_(inicios), ochoBits_(DeclaraOchoBits(texto))
     {
     }
 
@@ -107,13 +133,20 @@ private:
     std::size_t FiltraCaracter(std::size_t i);
     std::size_t FiltraBlancos(std::size_t i);
     std::size_t FiltraEspacios(std::size_t i);
+    std::size_t FiltraNoAscii(std::size_t i);
+    std::size_t FiltraComentario(std::size_t i);
     void FiltraMenor(unsigned char b, std::size_t posicion);
-    void FiltraAjeno(unsigned char b, std::size_t posicion);
-    std::size_t FiltraUtf8Latino(std::size_t i);
+    // The ASCII form of a character outside the set goes through the same
+    // rules as if the file had it; false when they drop it.
+    bool FiltraForma(char forma);
     // Most of a file is values and tag names: they are copied a run at a time.
     std::size_t CopiaCorrientes(std::size_t i);
     // Moves the bytes [desde, hasta) of the input to the end of the output.
     void MueveASalida(std::size_t desde, std::size_t hasta);
+    // Keeps count of the file's lines over the bytes [desde, hasta).
+    void CuentaLineas(std::size_t desde, std::size_t hasta);
+    // A tag starts at input byte `posicion`: where it stands in the output and in the file.
+    void AnotaInicioEtiqueta(std::size_t posicion);
 
     // How many bytes from i on meet `cumple`.
     std::size_t Repetidos(std::size_t i, bool (*cumple)(unsigned char)) const
@@ -137,8 +170,13 @@ private:
         escritos_ += espaciosPendientes_;
         espaciosPendientes_ = 0;
     }
-    // Lists a byte in the filter report: it was replaced or dropped.
-    void Anota(unsigned char b, std::size_t posicion) { registro_.Anota(mapa_.EnFichero(posicion), b); }
+    // Lists a character in the filter report, at its first byte b, and in the
+    // adjustment report: it was replaced by `sustituto` or dropped (0).
+    void Anota(unsigned char b, std::size_t posicion, char32_t caracter, char sustituto = 0)
+    {
+        registro_.Anota(mapa_.EnFichero(posicion), b);
+        AnotaCambio(ajustes_, caracter, sustituto);
+    }
 
     std::string& texto_;
     unsigned char* datos_;
@@ -146,10 +184,21 @@ private:
     tAjustesFiltro& ajustes_;
     tRegistroFiltrado& registro_;
     const tMapaPosiciones& mapa_;
+    tIniciosEtiquetas* inicios_;
+    // The declaration names an 8-bit encoding: no byte is read as part of a UTF-8 sequence.
+    const bool ochoBits_;
     std::size_t escritos_ = 0;
     std::size_t espaciosPendientes_ = 0;
     // The current tag's ">" has come: the filter is in the text after the tag.
     bool cerrado_ = false;
+    // No "-->" stands from here on.
+    std::size_t sinCierreDesde_ = std::string_view::npos;
+    // The file's line being read (from 1), the file offset where it began and
+    // how many of its bytes so far continued a UTF-8 character: the column is
+    // counted in characters. Kept only when tag starts are wanted.
+    std::uint64_t linea_ = 1;
+    std::size_t inicioLinea_ = 0;
+    std::size_t continuaciones_ = 0;
 };
 
 void tFiltroXml::Filtra()
@@ -159,6 +208,12 @@ void tFiltroXml::Filtra()
     if (primero != 0 && tamano_ != 0) ajustes_.eliminadosCab = true;
     std::size_t i = primero == std::string::npos ? tamano_ : primero;
     if (i < tamano_) {
+        if (inicios_ != nullptr) {
+            // A byte-order mark is no character of the first line.
+            if (texto_.starts_with("\xEF\xBB\xBF")) inicioLinea_ = 3;
+            CuentaLineas(inicioLinea_, i);
+        }
+        AnotaInicioEtiqueta(i);
         Escribe('<');
         ++i;
     }
@@ -189,6 +244,28 @@ void tFiltroXml::MueveASalida(std::size_t desde, std::size_t hasta)
     escritos_ += largo;
 }
 
+void tFiltroXml::CuentaLineas(std::size_t desde, std::size_t hasta)
+{
+    for (std::size_t k = desde; k < hasta; ++k) {
+        // CR LF, LF and a lone CR each end a line.
+        if (datos_[k] == '\n' || (datos_[k] == '\r' && (k + 1 == tamano_ || datos_[k + 1] != '\n'))) {
+            ++linea_;
+            inicioLinea_ = mapa_.EnFichero(k + 1);
+            continuaciones_ = 0;
+        } else if (!ochoBits_ && EsContinuacionUtf8(static_cast<char>(datos_[k]))) {
+            ++continuaciones_;
+        }
+    }
+}
+
+void tFiltroXml::AnotaInicioEtiqueta(std::size_t posicion)
+{
+    if (inicios_ == nullptr) return;
+    const std::size_t columna = mapa_.EnFichero(posicion) - inicioLinea_ - continuaciones_ + 1;
+    const auto Acota = [](std::uint64_t n) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(n, UINT32_MAX)); };
+    inicios_->push_back({escritos_, Acota(linea_), Acota(columna)});
+}
+
 std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
 {
     const unsigned char b = datos_[i];
@@ -196,7 +273,7 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
     case '<': FiltraMenor(b, i); return i + 1;
     case '>':
         if (EnTextoTrasEtiqueta()) {
-            Anota(b, i);
+            Anota(b, i, b);
         } else {
             cerrado_ = true;
             Escribe('>');
@@ -204,7 +281,7 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
         return i + 1;
     case '"':
     case '=':
-        if (EnTextoTrasEtiqueta()) Anota(b, i);
+        if (EnTextoTrasEtiqueta()) Anota(b, i, b);
         else Escribe(static_cast<char>(b));
         return i + 1;
     case ' ':
@@ -213,15 +290,9 @@ std::size_t tFiltroXml::FiltraCaracter(std::size_t i)
     case '\r': return FiltraBlancos(i);
     default: break;
     }
-    // Comments are kept here and removed as a whole afterwards.
-    if (b == '!' && i + 2 < tamano_ && datos_[i + 1] == '-' && datos_[i + 2] == '-') {
-        ajustes_.hayComentarios = true;
-        Escribe('!');
-        return i + 1;
-    }
-    if (EsInicioUtf8Latino(b) && i + 1 < tamano_ && EsContinuacionUtf8(static_cast<char>(datos_[i + 1])))
-        return FiltraUtf8Latino(i);
-    FiltraAjeno(b, i);
+    if (b == '!' && i + 2 < tamano_ && datos_[i + 1] == '-' && datos_[i + 2] == '-') return FiltraComentario(i);
+    if (b >= 0x80) return FiltraNoAscii(i);
+    Anota(b, i, b);
     return i + 1;
 }
 
@@ -233,7 +304,11 @@ std::size_t tFiltroXml::FiltraBlancos(std::size_t i)
             i = FiltraEspacios(i);
         } else if (EsSaltoOTabulador(datos_[i])) {
             ajustes_.eliminados0D0A = true;
-            i += Repetidos(i, EsSaltoOTabulador);
+            // Inside a tag a line end or a tab parts two words, as a space does.
+            if (!EnTextoTrasEtiqueta() && espaciosPendientes_ == 0) espaciosPendientes_ = 1;
+            const std::size_t fin = i + Repetidos(i, EsSaltoOTabulador);
+            if (inicios_ != nullptr) CuentaLineas(i, fin);
+            i = fin;
         } else {
             break;
         }
@@ -249,6 +324,32 @@ std::size_t tFiltroXml::FiltraEspacios(std::size_t i)
     return i + espacios;
 }
 
+// A comment that opens a tag and is closed goes whole here, markup inside it
+// included, which would otherwise be taken apart as misplaced. Any other
+// "!--" is kept and removed as a comment afterwards.
+std::size_t tFiltroXml::FiltraComentario(std::size_t i)
+{
+    ajustes_.hayComentarios = true;
+    const bool abreEtiqueta = !cerrado_ && espaciosPendientes_ == 0 && escritos_ > 0 && datos_[escritos_ - 1] == '<';
+    // Once no "-->" follows, none follows any later "<!--": the text is searched once.
+    const std::size_t fin = abreEtiqueta && i + 3 < sinCierreDesde_
+                                ? BuscaSubcadena(std::string_view(texto_.data(), tamano_), "-->", i + 3)
+                                : std::string_view::npos;
+    if (fin == std::string_view::npos) {
+        if (abreEtiqueta) sinCierreDesde_ = std::min(sinCierreDesde_, i + 3);
+        Escribe('!');
+        return i + 1;
+    }
+    --escritos_;
+    if (inicios_ != nullptr) {
+        inicios_->pop_back();
+        CuentaLineas(i, fin + 3);
+    }
+    // Back in the text after the tag before the comment.
+    cerrado_ = true;
+    return fin + 3;
+}
+
 void tFiltroXml::FiltraMenor(unsigned char b, std::size_t posicion)
 {
     // No value ends in blanks: they are the tail of the text before a tag.
@@ -256,40 +357,71 @@ void tFiltroXml::FiltraMenor(unsigned char b, std::size_t posicion)
     if (cerrado_) {
         cerrado_ = false;
         ajustes_.eliminados0D0A = false;
+        AnotaInicioEtiqueta(posicion);
         Escribe('<');
     } else {
-        Anota(b, posicion); // a "<" inside a tag
+        Anota(b, posicion, b); // a "<" inside a tag
     }
 }
 
-void tFiltroXml::FiltraAjeno(unsigned char b, std::size_t posicion)
+// A character outside ASCII: one UTF-8 sequence read whole, or one byte of
+// 8-bit text (the declared encoding, or a byte that starts no valid
+// sequence). It is listed once, at its first byte, and its ASCII form, if it
+// has one, is written in its place.
+std::size_t tFiltroXml::FiltraNoAscii(std::size_t i)
 {
-    if (const char letra = kLetraDeByte[b]; letra != 0) Escribe(letra);
-    Anota(b, posicion);
+    const unsigned char primero = datos_[i];
+    std::size_t siguiente = i;
+    char32_t caracter = ochoBits_ ? 0xFFFD : LeeUtf8(std::string_view(texto_.data(), tamano_), siguiente);
+    char forma = 0;
+    if (siguiente - i > 1) {
+        forma = DevuelveFormaAscii(caracter);
+        if (inicios_ != nullptr) continuaciones_ += siguiente - i - 1;
+    } else {
+        siguiente = i + 1;
+        caracter = CodigoDeByte1252(primero);
+        forma = DevuelveFormaAsciiDeByte(primero);
+    }
+    // The character was read whole before its form is written where it stood.
+    const bool escrita = forma != 0 && FiltraForma(forma);
+    Anota(primero, i, caracter, escrita ? forma : 0);
+    return siguiente;
 }
 
-// XML files are UTF-8: a two-byte character of the Latin-1 range is one
-// character, transliterated or dropped whole, never read as two 8-bit bytes.
-std::size_t tFiltroXml::FiltraUtf8Latino(std::size_t i)
+bool tFiltroXml::FiltraForma(char forma)
 {
-    // Read before writing: the letter may land where the character stood.
-    const unsigned char primero = datos_[i];
-    const char32_t caracter = static_cast<char32_t>(((primero & 0x1F) << 6) | (datos_[i + 1] & 0x3F));
-    if (const char letra = DevuelveLetraDeCaracter(caracter); letra != 0) Escribe(letra);
-    Anota(primero, i);
-    return i + 2;
+    switch (forma) {
+    case '"':
+        if (EnTextoTrasEtiqueta()) return false;
+        Escribe(forma);
+        return true;
+    case ' ':
+        if (EnTextoTrasEtiqueta() && ajustes_.eliminados0D0A) return false;
+        ++espaciosPendientes_;
+        return true;
+    default: Escribe(forma); return true;
+    }
 }
 
 } // namespace
 
 std::uint64_t AplicaFiltroCaracteresXML(std::string& texto, const std::string& FicheroExcepciones,
-                                        tAjustesFiltro& ajustes, std::size_t numeroCaracteres)
+                                        tAjustesFiltro& ajustes, std::size_t numeroCaracteres,
+                                        tIniciosEtiquetas* inicios)
 {
     tMapaPosiciones mapa;
     DesenvuelveCdata(texto, mapa);
     tRegistroFiltrado registro(numeroCaracteres);
-    tFiltroXml(texto, ajustes, registro, mapa).Filtra();
+    if (inicios != nullptr) {
+        inicios->clear();
+        // A tag every few dozen bytes: room for most files without growing.
+        inicios->reserve(texto.size() / 24);
+    }
+    tFiltroXml(texto, ajustes, registro, mapa, inicios).Filtra();
     QuitaCasosEspecificosDeTexto(texto, ajustes);
+    // The repairs moved the tags, never removed one but at the end.
+    if (inicios != nullptr && (ajustes.EliminadosEspeciales || ajustes.SustituidoCcy || ajustes.eliminadosDespues))
+        ReubicaEtiquetas(texto, *inicios);
     texto += "\r\n";
     registro.EscribeInforme(FicheroExcepciones, tTipoFiltro::Xml);
     return registro.Total() == 0 && HayReparaciones(ajustes) ? 1 : registro.Total();

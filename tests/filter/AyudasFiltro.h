@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ protected:
         return r;
     }
 };
+
+// A text and what a step of the filter makes of it.
+struct tCasoTexto {
+    const char* nombre;
+    std::string entrada;
+    std::string salida;
+};
+
+inline void PrintTo(const tCasoTexto& caso, std::ostream* os) { *os << caso.nombre; }
 
 // Names a parameterised case after its `nombre`.
 template <class tCaso>

@@ -30,7 +30,9 @@ TEST_F(FiltroXml, EscribeElInformeYElAjusteExactos)
               "--------- --------- --\r\n"
               "00000009  00000009  D1\r\n"
               "00000014  0000000E  3E\r\n");
-    EXPECT_EQ(r.ajuste, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n");
+    EXPECT_EQ(r.ajuste, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n"
+                        "- SE HA ELIMINADO \">\" (U+003E) 1 VEZ\r\n"
+                        "- SE HA SUSTITUIDO \"\xC3\x91\" (U+00D1) POR \"N\" 1 VEZ\r\n");
     EXPECT_FALSE(std::filesystem::exists(Ruta("remesa_Copia")));
 }
 
@@ -67,29 +69,74 @@ INSTANTIATE_TEST_SUITE_P(
         tCasoXml{"AntesDeLaPrimeraEtiqueta", "  basura\r\n<a/>", "<a/>", {}},
         tCasoXml{"ExclamacionSuelta", "<a>Hola!</a>", "<a>Hola</a>", {"00000007  00000007  21"}},
         tCasoXml{"Comentario", "<a><!-- nota --><b/></a>", "<a><b/></a>", {}},
-        tCasoXml{"Transliteracion8Bits", "<a>\xD1\xE1\x80\x01\xFF</a>", "<a>NaC</a>",
+        tCasoXml{"Transliteracion8Bits", "<a>\xD1\xE1\x80\x01\xFF</a>", "<a>NaCy</a>",
                  {"00000003  00000003  D1", "00000004  00000004  E1", "00000005  00000005  80",
                   "00000006  00000006  01", "00000007  00000007  FF"}}),
     NombreDelCaso<tCasoXml>);
 
-// XML files are UTF-8: a two-byte character is one character, listed once
-// at its first byte.
+// XML files are UTF-8: a character of several bytes is one character, listed
+// once at its first byte and replaced by its ASCII form or dropped. A byte
+// that starts no valid sequence is read as 8-bit text.
 INSTANTIATE_TEST_SUITE_P(
     Utf8, FiltroXmlCasos,
     ::testing::Values(
         tCasoXml{"Munoz", "<a>MU\xC3\x91OZ</a>", "<a>MUNOZ</a>", {"00000005  00000005  C3"}},
         tCasoXml{"CedillaMinuscula", "<a>\xC3\xA7</a>", "<a>c</a>", {"00000003  00000003  C3"}},
-        tCasoXml{"AGraveNoEsC", "<a>\xC3\x80</a>", "<a></a>", {"00000003  00000003  C3"}},
-        tCasoXml{"EspacioDuro", "<a>A\xC2\xA0" "B</a>", "<a>AB</a>", {"00000004  00000004  C2"}},
-        tCasoXml{"InicioSinContinuacion", "<a>\xC3x</a>", "<a>x</a>", {"00000003  00000003  C3"}},
-        tCasoXml{"InicioAlFinalDelFichero", "<a/>\xC3", "<a/>", {"00000004  00000004  C3"}},
-        tCasoXml{"TresBytesSeQuitanUnoAUno", "<a>\xE2\x82\xAC</a>", "<a></a>",
-                 {"00000003  00000003  E2", "00000004  00000004  82", "00000005  00000005  AC"}}),
+        tCasoXml{"AGraveNoEsC", "<a>\xC3\x80</a>", "<a>A</a>", {"00000003  00000003  C3"}},
+        tCasoXml{"EspacioDuro", "<a>A\xC2\xA0" "B</a>", "<a>A B</a>", {"00000004  00000004  C2"}},
+        tCasoXml{"InicioSinContinuacionEs8Bits", "<a>\xC3x</a>", "<a>Ax</a>", {"00000003  00000003  C3"}},
+        tCasoXml{"InicioAlFinalDelFichero", "<a/>\xD7", "<a/>", {"00000004  00000004  D7"}},
+        tCasoXml{"EuroDeTresBytesSeQuitaEntero", "<a>\xE2\x82\xAC</a>", "<a></a>", {"00000003  00000003  E2"}},
+        // "O’NEILL – “MONCAYO” SL": the quotes and the dash take their ASCII
+        // form; a double quote, as ever, has no place in a value.
+        tCasoXml{"ComillasYRayaTipograficas",
+                 "<Nm>O\xE2\x80\x99NEILL \xE2\x80\x93 \xE2\x80\x9CMONCAYO\xE2\x80\x9D SL</Nm>",
+                 "<Nm>O'NEILL - MONCAYO SL</Nm>",
+                 {"00000005  00000005  E2", "00000014  0000000E  E2", "00000018  00000012  E2",
+                  "00000028  0000001C  E2"}},
+        tCasoXml{"LetrasSinEntradaEnLaTabla", "<Nm>G\xC3\x9C" "ELL \xC3\xA0 \xC5\xA1 \xC3\xB6</Nm>",
+                 "<Nm>GUELL a s o</Nm>",
+                 {"00000005  00000005  C3", "00000011  0000000B  C3", "00000014  0000000E  C5",
+                  "00000017  00000011  C3"}},
+        tCasoXml{"SignosSinFormaSeQuitan",
+                 "<Nm>A\xF0\x9F\x98\x80" "B\xE2\x80\xA6" "C\xE2\x80\xA2" "D\xE2\x80\xA8" "E</Nm>",
+                 "<Nm>ABCDE</Nm>",
+                 {"00000005  00000005  F0", "00000010  0000000A  E2", "00000014  0000000E  E2",
+                  "00000018  00000012  E2"}},
+        // Inside a tag a typographic quote is the quote it stands for.
+        tCasoXml{"ComillaTipograficaEnAtributo", "<a b=\xE2\x80\x9C" "1\xE2\x80\x9D/>", "<a b=\"1\"/>",
+                 {"00000005  00000005  E2", "00000009  00000009  E2"}}),
     NombreDelCaso<tCasoXml>);
 
 // A CDATA section is the text it holds: its markup characters are escaped,
 // the rest is filtered as any other text, and the report keeps the file's
 // positions.
+// A declared 8-bit encoding reads every byte as one Windows-1252 character.
+INSTANTIATE_TEST_SUITE_P(
+    OchoBits, FiltroXmlCasos,
+    ::testing::Values(
+        tCasoXml{"Latin1Declarado", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>G\xDC" "ELL \x93X\x94 \x96</a>",
+                 "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>GUELL X -</a>",
+                 {"00000047  0000002F  DC", "00000052  00000034  93", "00000054  00000036  94",
+                  "00000056  00000038  96"}},
+        // Undeclared, the same bytes as UTF-8 would be one character.
+        tCasoXml{"Windows1252EnMinusculas", "<?xml encoding='windows-1252'?><a>\xC3\x91</a>",
+                 "<?xml encoding='windows-1252'?><a>A'</a>",
+                 {"00000034  00000022  C3", "00000035  00000023  91"}}),
+    NombreDelCaso<tCasoXml>);
+
+// Inside a tag a line end or a tab separates words as a space does.
+INSTANTIATE_TEST_SUITE_P(
+    BlancosEnEtiquetas, FiltroXmlCasos,
+    ::testing::Values(
+        tCasoXml{"AtributoEnLaLineaSiguiente", "<Document\r\nxmlns=\"urn:x\">\r\n<a/></Document>",
+                 "<Document xmlns=\"urn:x\"><a/></Document>", {}},
+        tCasoXml{"DeclaracionYAtributosDebajo", "<?xml version=\"1.0\"?><Document\nxmlns=\"urn:x\"\nb=\"1\">",
+                 "<?xml version=\"1.0\"?><Document xmlns=\"urn:x\" b=\"1\">", {}},
+        tCasoXml{"Tabulador", "<a\tb=\"1\"/>", "<a b=\"1\"/>", {}},
+        tCasoXml{"SaltoYSangria", "<a\r\n    b=\"1\"/>", "<a     b=\"1\"/>", {}}),
+    NombreDelCaso<tCasoXml>);
+
 INSTANTIATE_TEST_SUITE_P(
     Cdata, FiltroXmlCasos,
     ::testing::Values(
@@ -129,7 +176,7 @@ TEST_P(FiltroXmlFrontera, DecideComoSiNoHubieraBloques)
 INSTANTIATE_TEST_SUITE_P(
     Bloques, FiltroXmlFrontera,
     ::testing::Values(tCasoFrontera{"Utf8Partido", "\xC3\x91", 0, "N", {"00249999  0003D08F  C3"}},
-                      tCasoFrontera{"InicioUtf8SinContinuacion", "\xC3x", 0, "x", {"00249999  0003D08F  C3"}},
+                      tCasoFrontera{"InicioUtf8SinContinuacion", "\xC3x", 0, "Ax", {"00249999  0003D08F  C3"}},
                       tCasoFrontera{"ComentarioPartido", "<!--c-->", 1, "", {}},
                       tCasoFrontera{"BlancosAntesDeEtiqueta", "   <b/>", 2, "<b/>", {}}),
     NombreDelCaso<tCasoFrontera>);

@@ -57,7 +57,8 @@ TEST_F(ProcesaFicheroTest, UnFicheroPlanoSeFiltraComoPlanoSinCambiarDeLongitud)
         const std::string filtrado = "0119143001ES12000B12345678 EMPRESA? S.L.";
         EXPECT_EQ(LeeFichero(Ruta("remesa.txt")), filtrado + "\r\n" + filtrado + "\r\n") << norma;
         EXPECT_TRUE(std::filesystem::exists(Ruta("remesa.txt(Filtrado).txt")));
-        EXPECT_FALSE(std::filesystem::exists(Ruta("remesa.txt(Ajuste).txt")));
+        EXPECT_EQ(LeeFichero(Ruta("remesa.txt(Ajuste).txt")), "- SE HA SUSTITUIDO \";\" (U+003B) POR \"?\" 2 VECES\r\n");
+        std::filesystem::remove(Ruta("remesa.txt(Ajuste).txt"));
         EXPECT_FALSE(std::filesystem::exists(Ruta("remesa.txt_Copia")));
     }
 }

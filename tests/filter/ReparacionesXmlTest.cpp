@@ -37,10 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         tCasoEspecial{"AmpersandSuelto", "<Nm>AT&T S.A.</Nm>", "<Nm>ATT S.A.</Nm>", Especiales()},
         tCasoEspecial{"EntidadesQueQuedan", "<Nm>A&amp;B &lt;C&gt;</Nm>", "<Nm>A&amp;B &lt;C&gt;</Nm>", {}},
-        tCasoEspecial{"ComillasRetenidas", "<Nm>&quot;X&apos;</Nm>", "<Nm>KVR011XKVR022</Nm>", {}},
+        tCasoEspecial{"ComillasRetenidas", "<Nm>&quot;X&apos;</Nm>", "<Nm>\x01" "QUOT\x01X\x01" "APOS\x01</Nm>", {}},
         tCasoEspecial{"PuntoYComaSuelto", "<Nm>A;B</Nm>", "<Nm>AB</Nm>", Especiales()},
         tCasoEspecial{"ReferenciaNumerica", "<Nm>&#243;</Nm>", "<Nm>#243</Nm>", Especiales()},
         tCasoEspecial{"TextoTrasElDocumento", "<Document></Document>basura", "<Document></Document>",
+                      {.eliminadosDespues = true, .caracteresTrasDocumento = 6}},
+        tCasoEspecial{"OtroDocumentoTrasElDocumento", "<Document></Document><Document><a>1</a></Document>",
+                      "<Document></Document>",
+                      {.eliminadosDespues = true, .caracteresTrasDocumento = 29, .elementosTrasDocumento = 2}},
+        tCasoEspecial{"SoloBlancosComentariosEInstruccionesNoSonContenido",
+                      "<Document></Document>  <!-- <a>1</a> --><?fin x?>", "<Document></Document>",
                       {.eliminadosDespues = true}},
         tCasoEspecial{"DocumentoAlFinal", "<Document></Document>", "<Document></Document>", {}},
         tCasoEspecial{"SinFinDeDocumento", "<Document>resto", "<Document>resto", {}},
@@ -59,26 +65,18 @@ TEST_F(Reparaciones, LasComillasCodificadasSobrevivenAlFiltro)
     EXPECT_TRUE(r.ajustes.EliminadosEspeciales);
 }
 
-struct tCasoComentario {
-    const char* nombre;
-    std::string entrada;
-    std::string salida;
-};
-
-void PrintTo(const tCasoComentario& caso, std::ostream* os) { *os << caso.nombre; }
-
-class Comentarios : public ::testing::TestWithParam<tCasoComentario> {};
+class Comentarios : public ::testing::TestWithParam<tCasoTexto> {};
 
 TEST_P(Comentarios, SeEliminan) { EXPECT_EQ(EliminaComentarios(GetParam().entrada), GetParam().salida); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Comentarios,
-    ::testing::Values(tCasoComentario{"Uno", "<a><!-- x --></a>", "<a></a>"},
-                      tCasoComentario{"Varios", "<!--1--><a><!--2--></a><!--3-->", "<a></a>"},
-                      tCasoComentario{"FormadoAlQuitarOtro", "<!<!--x-->--y-->z", "z"},
-                      tCasoComentario{"SinCerrarSeConserva", "<a><!--1--><b><!--sin fin</b>", "<a><b><!--sin fin</b>"},
-                      tCasoComentario{"CierreSolapado", "<!-->x-->y", "y"}),
-    NombreDelCaso<tCasoComentario>);
+    ::testing::Values(tCasoTexto{"Uno", "<a><!-- x --></a>", "<a></a>"},
+                      tCasoTexto{"Varios", "<!--1--><a><!--2--></a><!--3-->", "<a></a>"},
+                      tCasoTexto{"FormadoAlQuitarOtro", "<!<!--x-->--y-->z", "z"},
+                      tCasoTexto{"SinCerrarSeConserva", "<a><!--1--><b><!--sin fin</b>", "<a><b><!--sin fin</b>"},
+                      tCasoTexto{"CierreSolapado", "<!-->x-->y", "y"}),
+    NombreDelCaso<tCasoTexto>);
 
 TEST_F(Reparaciones, ElAjusteDiceQueSeQuitaronLosComentarios)
 {
@@ -151,7 +149,7 @@ TEST_F(Reparaciones, FormalizarUnFicheroQueNoExisteFalla)
 
 struct tCasoAjuste {
     const char* nombre;
-    tAjustesFiltro ajustes;
+    bool tAjustesFiltro::*ajuste;
     std::string linea;
 };
 
@@ -161,22 +159,25 @@ class InformeAjuste : public ConCarpetaTemporal, public ::testing::WithParamInte
 
 TEST_P(InformeAjuste, UnaLineaPorReparacion)
 {
-    CreaFicheroErroresDeAjuste(Ruta("ajuste.txt"), GetParam().ajustes);
+    tAjustesFiltro ajustes;
+    ajustes.*GetParam().ajuste = true;
+    CreaFicheroErroresDeAjuste(Ruta("ajuste.txt"), ajustes);
     EXPECT_EQ(LeeFichero(Ruta("ajuste.txt")), GetParam().linea + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lineas, InformeAjuste,
     ::testing::Values(
-        tCasoAjuste{"Especiales", {.EliminadosEspeciales = true},
+        tCasoAjuste{"Especiales", &tAjustesFiltro::EliminadosEspeciales,
                     "- SE HAN ELIMINADO LOS CARACTERES NO PERMITIDOS ( ; & ), consultar m\xC3\xA1s abajo en este "
                     "informe el apartado. Filtrado de caracteres"},
-        tCasoAjuste{"Cabecera", {.eliminadosCab = true}, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO"},
-        tCasoAjuste{"Despues", {.eliminadosDespues = true},
+        tCasoAjuste{"Cabecera", &tAjustesFiltro::eliminadosCab, "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO"},
+        tCasoAjuste{"Despues", &tAjustesFiltro::eliminadosDespues,
                     "- SE HAN ELIMINADO CARACTERES POR DETR\xC3\x81S DE LA \xC3\x9ALTIMA ETIQUETA DEL FICHERO XML"},
-        tCasoAjuste{"Ccy", {.SustituidoCcy = true}, "- SE HA CORREGIDO LA ETIQUETA \"InstdAmtCcy\" A \"InstdAmt Ccy\""},
-        tCasoAjuste{"Utf", {.SustituidoUTF = true}, "- SE HA REEMPLAZADO \"utf-8\" por \"UTF-8\""},
-        tCasoAjuste{"Comentarios", {.hayComentarios = true}, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"}),
+        tCasoAjuste{"Ccy", &tAjustesFiltro::SustituidoCcy,
+                    "- SE HA CORREGIDO LA ETIQUETA \"InstdAmtCcy\" A \"InstdAmt Ccy\""},
+        tCasoAjuste{"Utf", &tAjustesFiltro::SustituidoUTF, "- SE HA REEMPLAZADO \"utf-8\" por \"UTF-8\""},
+        tCasoAjuste{"Comentarios", &tAjustesFiltro::hayComentarios, "- SE HAN ELIMINADO COMENTARIOS DEL FICHERO XML"}),
     NombreDelCaso<tCasoAjuste>);
 
 using InformeAjusteFichero = ConCarpetaTemporal;

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/entry/Zentoria_DLL.h"
@@ -39,6 +40,23 @@ TEST_F(Entrada19STest, UnaPresentacionValidaPasaYDejaSuResumen)
     EXPECT_TRUE(Procesa(p.Texto()));
     EXPECT_EQ(LeeFichero(Ruta("remesa.c19.txt")), "");
     EXPECT_FALSE(LeeFichero(Ruta("remesa.c19(Dat).txt")).empty());
+}
+
+// The filter leaves what a clerk's program may add and the norm allows: the
+// e-mail of a contact record (only the record's own warning 565 is left) and a
+// byte-order mark before the file (an adjustment).
+TEST_F(Entrada19STest, ElCorreoDelRegistroDeContactoYUnaMarcaDeOrdenDeBytesPasan)
+{
+    tPresentacion19 p;
+    p.Acreedor(0, "20240105").Adeudo(1250).Contacto();
+    Procesa(p.Texto());
+    EXPECT_THAT(LeeHallazgos(Ruta("remesa.c19.txt")), ::testing::ElementsAre(::testing::Field(&tHallazgo::codigo, 565)));
+
+    tPresentacion19 q;
+    q.Acreedor(0, "20240105").Adeudo(1250);
+    EXPECT_TRUE(Procesa("\xEF\xBB\xBF" + q.Texto()));
+    EXPECT_EQ(LeeFichero(Ruta("remesa.c19")), q.Texto());
+    EXPECT_EQ(LeeFichero(Ruta("remesa.c19(Ajuste).txt")), "- SE HAN ELIMINADO CARACTERES SUPERFLUOS DEL INICIO\r\n");
 }
 
 TEST_F(Entrada19STest, UnIbanErroneoHaceFallarLaRemesa)

@@ -100,4 +100,87 @@ TEST_F(ProcesaU19, ElUmbralSeCuentaEnBytesExactos)
     }
 }
 
+// Repairs of the filter that must leave the verdict to the content: each
+// case changes the one-line file the user hands over.
+struct tCasoFiltro {
+    const char* nombre;
+    std::string (*cambia)(tRemesa19& remesa, std::string texto);
+    bool pasa;
+    std::string codigo;       // a finding the findings file must hold, or empty
+    std::string enLaCopia;    // a text the working copy must hold, or empty
+};
+
+void PrintTo(const tCasoFiltro& caso, std::ostream* os) { *os << caso.nombre; }
+
+std::string Reemplaza(std::string texto, const std::string& buscado, const std::string& sustituto)
+{
+    const std::size_t pos = texto.find(buscado);
+    EXPECT_NE(pos, std::string::npos) << buscado;
+    if (pos != std::string::npos) texto.replace(pos, buscado.size(), sustituto);
+    return texto;
+}
+
+class FiltroU19 : public ConCarpetaTemporal, public ::testing::WithParamInterface<tCasoFiltro> {};
+
+TEST_P(FiltroU19, DejaElVeredictoAlContenido)
+{
+    const tCasoFiltro& caso = GetParam();
+    tRemesa19 remesa;
+    std::string texto = remesa.Escribe(Ruta("remesa.xml"));
+    std::erase(texto, '\r');
+    std::erase(texto, '\n');
+    EscribeFichero(Ruta("remesa.xml"), caso.cambia(remesa, texto));
+    EXPECT_EQ(ProcesaFichero(Ruta("remesa.xml"), "remesa.xml", "U19", kCarpetaPub, Carpeta(), "0", "1000"), caso.pasa);
+    const std::string hallazgos = LeeFichero(Ruta("remesa.xml.txt"));
+    if (!caso.codigo.empty()) {
+        EXPECT_NE(hallazgos.find(";" + caso.codigo + ";"), std::string::npos) << hallazgos;
+    }
+    if (!caso.enLaCopia.empty()) {
+        EXPECT_NE(LeeFichero(Ruta("remesa.xml")).find(caso.enLaCopia), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FiltroU19,
+    ::testing::Values(
+        // A second document with its own debits is cut away: an error that says how much.
+        tCasoFiltro{"SegundoDocumentoTrasElPrimero",
+                    [](tRemesa19&, std::string texto) {
+                        return texto + texto.substr(texto.find("<Document"));
+                    },
+                    false, "4001", "</Document>\r\n"},
+        tCasoFiltro{"ComentarioTrasElDocumento",
+                    [](tRemesa19&, std::string texto) { return texto + "\r\n<!-- fin -->\r\n"; }, true, "", ""},
+        tCasoFiltro{"IdentificadorDeBloqueVacio",
+                    [](tRemesa19& remesa, std::string texto) {
+                        const std::string id = remesa.Bloque(0).Get_PmtInfId();
+                        return Reemplaza(texto, "<PmtInfId>" + id + "</PmtInfId>", "<PmtInfId></PmtInfId>");
+                    },
+                    false, "3000", "<PmtInfId></PmtInfId>"},
+        tCasoFiltro{"CodigoVacio",
+                    [](tRemesa19&, std::string texto) { return Reemplaza(texto, "<Cd>SEPA</Cd>", "<Cd></Cd>"); },
+                    false, "3000", "<Cd></Cd>"},
+        tCasoFiltro{"AtributosEnLaLineaSiguiente",
+                    [](tRemesa19&, std::string texto) { return Reemplaza(texto, "<Document xmlns", "<Document\r\nxmlns"); },
+                    true, "", "<Document xmlns"},
+        tCasoFiltro{"DeclaracionYDocumentoEnUnaLineaConAtributosDebajo",
+                    [](tRemesa19&, std::string texto) {
+                        return Reemplaza(texto, "<Document xmlns", "<Document\n\txmlns");
+                    },
+                    true, "", ""},
+        tCasoFiltro{"NombreConComillasYRayaTipograficas",
+                    [](tRemesa19& remesa, std::string texto) {
+                        const std::string nombre = remesa.Adeudo(0, 0).Get_Dbtr().Get_Nm();
+                        return Reemplaza(texto, "<Nm>" + nombre + "</Nm>",
+                                         "<Nm>O\xE2\x80\x99NEILL \xE2\x80\x93 \xE2\x80\x9CMONCAYO\xE2\x80\x9D G\xC3\x9C" "ELL SL</Nm>");
+                    },
+                    true, "", "<Nm>O'NEILL - MONCAYO GUELL SL</Nm>"},
+        tCasoFiltro{"IdentificadorConElAntiguoMarcador",
+                    [](tRemesa19& remesa, std::string texto) {
+                        const std::string id = remesa.Adeudo(0, 0).Get_PmtId().Get_EndToEndId();
+                        return Reemplaza(texto, "<EndToEndId>" + id + "<", "<EndToEndId>KVR011-0001<");
+                    },
+                    true, "", "<EndToEndId>KVR011-0001</EndToEndId>"}),
+    [](const ::testing::TestParamInfo<tCasoFiltro>& caso) { return std::string(caso.param.nombre); });
+
 } // namespace
