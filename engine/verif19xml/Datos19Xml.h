@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/xmlcomun/LugaresXml.h"
 #include "shared/Tipos.h"
 
 // Facts of the group header.
@@ -19,6 +20,8 @@ struct tIndicadoresCabecera19 {
     bool es_FSDD = false;
     // GrpHdr/InitgPty has child elements.
     bool ExisteBloquePresentador = false;
+    // Where the header's values were read.
+    tLugaresXml lugares;
 };
 
 // Facts of one payment-information block (PmtInf).
@@ -34,6 +37,8 @@ struct tIndicadoresBloque19 {
     bool ExisteGastosAcreedor = false;                       // ChrgBr is not blank
     bool ReferenciaAcreedorEnCabeceraAcreedor = false;       // CdtrSchmeId has child elements
     bool ReferenciaAcreedorEnIdentificacionJuridica = false; // ... and its Id/OrgId has child elements
+    // Where the block's values were read.
+    tLugaresXml lugares;
 };
 
 // Facts of one transaction (DrctDbtTxInf).
@@ -66,6 +71,9 @@ struct tIndicadoresAdeudo19 {
     bool ExisteConceptoNoEstructurado = false;                       // at least one RmtInf/Ustrd
     int32_t ItemsConceptoDesectructurado = 0;                        // how many RmtInf/Ustrd
     bool ExisteConceptoEstructurado = false;                         // at least one RmtInf/Strd
+    // Where the transaction's values were read (and the block's identifier
+    // when the block has none).
+    tLugaresXml lugares;
 };
 
 // What the checks of the group header see.

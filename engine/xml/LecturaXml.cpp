@@ -2,6 +2,7 @@
 
 
 #include <mutex>
+#include <unordered_map>
 #include <string_view>
 #include <system_error>
 
@@ -19,9 +20,16 @@ constexpr int kOpcionesSeguras =
 
 constexpr std::size_t kMaxAtributos = 32;
 
+// libxml2 keeps an element's line in 16 bits: the lines of the elements
+// past 65535 are kept here, in the document's _private, by the parser's
+// start-of-element handler.
+using tLineasGrandes = std::unordered_map<const xmlNode*, uint32_t>;
+constexpr uint32_t kLineaTope = 65535;
+
 struct tEstadoLectura {
     std::string primerError;
     bool conDoctype = false;
+    startElementNsSAX2Func abreElemento = nullptr;
 };
 
 tEstadoLectura& Estado(void* contextoParser)
@@ -49,6 +57,20 @@ void RechazaDoctype(void* contextoParser, const xmlChar*, const xmlChar*, const 
 {
     Estado(contextoParser).conDoctype = true;
     xmlStopParser(static_cast<xmlParserCtxt*>(contextoParser));
+}
+
+void AbreElemento(void* contextoParser, const xmlChar* nombre, const xmlChar* prefijo, const xmlChar* uri,
+                  int espacios, const xmlChar** declaraciones, int atributos, int porDefecto,
+                  const xmlChar** valores)
+{
+    auto* contexto = static_cast<xmlParserCtxt*>(contextoParser);
+    Estado(contextoParser).abreElemento(contextoParser, nombre, prefijo, uri, espacios, declaraciones, atributos,
+                                         porDefecto, valores);
+    if (contexto->input == nullptr || contexto->node == nullptr || contexto->myDoc == nullptr) return;
+    const auto linea = static_cast<uint32_t>(contexto->input->line);
+    if (linea < kLineaTope) return;
+    if (contexto->myDoc->_private == nullptr) contexto->myDoc->_private = new tLineasGrandes();
+    (*static_cast<tLineasGrandes*>(contexto->myDoc->_private))[contexto->node] = linea;
 }
 
 // Where the markup that is not an element ends: a comment, a CDATA section,
@@ -123,6 +145,8 @@ tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, st
     contexto->_private = &estado;
     contexto->sax->serror = AnotaError;
     contexto->sax->internalSubset = RechazaDoctype;
+    estado.abreElemento = contexto->sax->startElementNs;
+    contexto->sax->startElementNs = AbreElemento;
 
     tDocumentoLibxml documento(xmlCtxtReadFile(contexto.get(), fichero.c_str(), nullptr, kOpcionesSeguras | opcionesExtra));
     if (estado.conDoctype) {
@@ -138,6 +162,27 @@ tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, st
     xmlFree(const_cast<xmlChar*>(documento->URL));
     documento->URL = nullptr;
     return documento;
+}
+
+void tLiberaDocumentoLibxml::operator()(xmlDoc* documento) const
+{
+    if (documento == nullptr) return;
+    delete static_cast<tLineasGrandes*>(documento->_private);
+    xmlFreeDoc(documento);
+}
+
+uint32_t LineaDeNodo(const xmlNode* nodo)
+{
+    for (; nodo != nullptr && nodo->type == XML_ELEMENT_NODE; nodo = nodo->parent) {
+        if (nodo->line == 0) continue;
+        if (nodo->line < kLineaTope) return nodo->line;
+        if (const auto* grandes = static_cast<const tLineasGrandes*>(nodo->doc->_private)) {
+            const auto linea = grandes->find(nodo);
+            if (linea != grandes->end()) return linea->second;
+        }
+        return kLineaTope;
+    }
+    return 0;
 }
 
 std::optional<tSelloFichero> SelloDeFichero(const std::string& fichero)

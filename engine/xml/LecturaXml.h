@@ -11,8 +11,9 @@
 
 #include <libxml/tree.h>
 
+// Frees the tree and what the reader kept beside it (the lines past 65535).
 struct tLiberaDocumentoLibxml {
-    void operator()(xmlDoc* documento) const { xmlFreeDoc(documento); }
+    void operator()(xmlDoc* documento) const;
 };
 using tDocumentoLibxml = std::unique_ptr<xmlDoc, tLiberaDocumentoLibxml>;
 
@@ -49,6 +50,12 @@ void ConservaDocumento(const std::string& fichero, tDocumentoLibxml documento);
 // The kept document of that file, unchanged since it was parsed, handed over
 // to the caller; null when there is none (the caller then parses the file).
 tDocumentoLibxml TomaDocumentoConservado(const std::string& fichero);
+
+// The line where the element's start tag ends in the parsed file, exact past
+// line 65535 (where libxml2 keeps only 65535 for an element). An element
+// created after parsing has no line of its own and takes its parent's: it
+// stands for an element the file lacks, inside that parent. 0 for none.
+uint32_t LineaDeNodo(const xmlNode* nodo);
 
 // The element's own text: its text and CDATA children joined, without the
 // text of its child elements.

@@ -18,6 +18,7 @@
 //   holds, ask before reading.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -103,6 +104,11 @@ public:
 
     xmlNode* NodoLibxml() const { return nodo_; }
 
+    // Where the element stands in the file (engine/xml/LecturaXml.h): an
+    // element that reading created takes the line of the one it was created
+    // in. 0 for a null handle.
+    uint32_t Linea() const;
+
 protected:
     std::string LeeTexto(std::span<const tHijo> hijos, int indice) const;
     void EscribeTexto(std::span<const tHijo> hijos, int indice, std::string_view valor) const;
@@ -123,6 +129,8 @@ protected:
         return TXMLListaNodos<T>(*this, hijos, indice);
     }
     TXMLListaTextos ListaTextos(std::span<const tHijo> hijos, int indice) const;
+    // The line of the first child of that name; this node's when there is none. Never creates it.
+    uint32_t LineaHijo(std::span<const tHijo> hijos, int indice) const;
 
 private:
     friend class TXMLListaNodosBase;
@@ -141,6 +149,8 @@ class TXMLListaNodosBase {
 public:
     TXMLListaNodosBase(TXMLNodo padre, std::span<const tHijo> hijos, int indice);
     int Count() const;
+    // The line of item i; the parent's outside 0 .. Count() - 1.
+    uint32_t LineaItem(int i) const;
 
 protected:
     // Null handle outside 0 .. Count() - 1.
@@ -211,15 +221,18 @@ bool GuardaDocumento(const TXMLNodo& nodo, const std::string& fichero);
 
 #define ZX_ACCESOR_Texto(nombre, tipo)                                                                            \
     std::string Get_##nombre() const { return LeeTexto(kHijos, i##nombre); }                                      \
+    uint32_t Linea_##nombre() const { return LineaHijo(kHijos, i##nombre); }                                      \
     void Set_##nombre(std::string_view valor) const { EscribeTexto(kHijos, i##nombre, valor); }
 #define ZX_ACCESOR_Booleano(nombre, tipo)                                                                         \
     std::optional<bool> Get_##nombre() const { return LeeBooleano(kHijos, i##nombre); }                           \
+    uint32_t Linea_##nombre() const { return LineaHijo(kHijos, i##nombre); }                                      \
     void Set_##nombre(bool valor) const { EscribeBooleano(kHijos, i##nombre, valor); }
 #define ZX_ACCESOR_Atributo(nombre, tipo)                                                                         \
     std::string Get_##nombre() const { return LeeAtributo(kHijos, i##nombre); }                                   \
     void Set_##nombre(std::string_view valor) const { EscribeAtributo(kHijos, i##nombre, valor); }
 #define ZX_ACCESOR_Nodo(nombre, tipo)                                                                             \
-    IXML##tipo Get_##nombre() const { return Hijo<IXML##tipo>(kHijos, i##nombre); }
+    IXML##tipo Get_##nombre() const { return Hijo<IXML##tipo>(kHijos, i##nombre); }                               \
+    uint32_t Linea_##nombre() const { return LineaHijo(kHijos, i##nombre); }
 #define ZX_ACCESOR_Lista(nombre, tipo)                                                                            \
     ::VistaXml::TXMLListaNodos<IXML##tipo> Get_##nombre() const { return Lista<IXML##tipo>(kHijos, i##nombre); }
 #define ZX_ACCESOR_ListaTextos(nombre, tipo)                                                                      \
