@@ -173,6 +173,8 @@ void tLiberaDocumentoLibxml::operator()(xmlDoc* documento) const
 
 uint32_t LineaDeNodo(const xmlNode* nodo)
 {
+    // An attribute or a text stands in its element.
+    while (nodo != nullptr && nodo->type != XML_ELEMENT_NODE) nodo = nodo->parent;
     for (; nodo != nullptr && nodo->type == XML_ELEMENT_NODE; nodo = nodo->parent) {
         if (nodo->line == 0) continue;
         if (nodo->line < kLineaTope) return nodo->line;

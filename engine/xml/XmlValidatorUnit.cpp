@@ -1,5 +1,6 @@
 #include "engine/xml/XmlValidatorUnit.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,22 +10,13 @@
 
 #include "engine/checks/Cadenas.h"
 #include "engine/xml/LecturaXml.h"
+#include "engine/xml/MensajeErrorXsd.h"
 #include "engine/xml/RutaNodoXml.h"
 #include "shared/Codificacion.h"
 
 namespace {
 
-// A failure line carries 8 characters before its message, as a violation
-// line does: the findings parser keeps a line without position from its
-// ninth character on.
-void AnotaFallo(tListaCadenas& ListaErrXsD, const std::string& mensaje)
-{
-    ListaErrXsD.push_back("ERROR : " + mensaje);
-}
-
-// The source text goes before the position marker on the violation line, so
-// it must stay one short line and never carry the marker itself: the
-// findings parser takes the first "fichero:" as the start of the path.
+// The source text goes before the position on the violation line: one short line.
 std::string TextoFuente(const xmlNode* nodo)
 {
     constexpr std::size_t kLargoMaximo = 512;
@@ -38,13 +30,7 @@ std::string TextoFuente(const xmlNode* nodo)
     }
     for (char& c : texto)
         if (c == '\r' || c == '\n') c = ' ';
-    std::string fuente;
-    std::size_t desde = 0;
-    for (std::size_t marca = texto.find("fichero:"); marca != std::string::npos; marca = texto.find("fichero:", desde)) {
-        fuente.append(texto, desde, marca - desde).append("fichero :");
-        desde = marca + 8;
-    }
-    return fuente.append(texto, desde);
+    return texto;
 }
 
 // The violations reported during one validation, with the node each one is
@@ -56,20 +42,26 @@ public:
         if (error != nullptr && error->level >= XML_ERR_ERROR)
             static_cast<tErroresRecogidos*>(errores)->errores_.push_back(
                 {static_cast<const xmlNode*>(error->node),
-                 std::string(RecortaBlancos(error->message ? error->message : ""))});
+                 std::string(RecortaBlancos(error->message ? error->message : "")),
+                 error->node != nullptr ? LineaDeNodo(static_cast<const xmlNode*>(error->node))
+                                        : static_cast<uint32_t>(std::max(error->line, 0)),
+                 DevuelveMensajeErrorXsd(*error)});
     }
 
     std::optional<tErrorXsd> next() override
     {
         if (siguiente_ == errores_.size()) return std::nullopt;
         tAnotado& error = errores_[siguiente_++];
-        return tErrorXsd{TextoFuente(error.nodo), rutas_.Ruta(error.nodo), std::move(error.razon)};
+        return tErrorXsd{TextoFuente(error.nodo), rutas_.Ruta(error.nodo), std::move(error.razon), error.linea,
+                         std::move(error.mensaje)};
     }
 
 private:
     struct tAnotado {
         const xmlNode* nodo;
         std::string razon;
+        uint32_t linea;
+        std::string mensaje;
     };
     std::vector<tAnotado> errores_;
     std::size_t siguiente_ = 0;
@@ -224,9 +216,18 @@ tListaCadenas& TXmlValidator::GetValidationResultStrings()
     return *FValidationResultStrings;
 }
 
+void TXmlValidator::AnotaFallo(tListaCadenas& ListaErrXsD, const std::string& mensaje)
+{
+    ListaErrXsD.push_back("ERROR : " + mensaje);
+    std::string motivo = mensaje;
+    if (!motivo.empty()) motivo[0] = AMayuscula(motivo[0]);
+    errores_.push_back({.srcText = {}, .errorXPath = {}, .reason = mensaje, .linea = 0, .mensaje = std::move(motivo)});
+}
+
 void TXmlValidator::ProcessParseError(const tErrorXsd& Error, tListaCadenas& ListaErrXsD)
 {
     if (Error.reason.empty()) return;
+    errores_.push_back(Error);
     const std::string posicion = "Posición en fichero: " + Error.errorXPath;
     tListaCadenas& mensajes = GetValidationResultStrings();
     mensajes.push_back("ERROR :" + Error.srcText);

@@ -46,11 +46,11 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
 
 // The schema validation against dirpub + esquema. False when it fails;
 // ErrorEstructura tells that it failed without any schema error (the file is
-// not a document at all). The schema errors go to ListaErroresXSD, the
+// not a document at all). The schema errors go to ErroresXsd, the
 // validator's text to alistaErrores.
 bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
                            std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
-                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub);
+                           std::vector<tErrorXsd>& ErroresXsd, const std::string& dirpub);
 
 // The value phase around a message's own walk: the findings list emptied,
 // the XML declaration's finding, the file loaded (an empty message when it
