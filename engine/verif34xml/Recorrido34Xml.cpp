@@ -162,8 +162,8 @@ private:
         if (omitirErroresDeTotales_) return;
         if (indicadores.ExisteCtrlSumOrdenante && devuelveImporteNumerico(pago.ControlSuma) != bloque_.centimos)
             RegistraTotal(2082, PosicionBloque(numero), pago.ControlSuma);
-        // A block without a declared count counts as declaring none.
-        if (EnteroOCero(pago.NumeroOperaciones) != bloque_.documentos)
+        // The count is optional in a block: compared only when the block has one.
+        if (indicadores.ExisteEtiquetaNbOfTxs && EnteroOCero(pago.NumeroOperaciones) != bloque_.documentos)
             RegistraTotal(2083, PosicionBloque(numero), pago.NumeroOperaciones);
     }
 
