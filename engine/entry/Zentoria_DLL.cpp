@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -18,14 +19,15 @@
 #include "engine/verif34xml/Verificacion34Xml.h"
 #include "shared/Llamada.h"
 #include "shared/NombresInformes.h"
+#include "shared/Norma.h"
 
 namespace {
 
 // How many replaced or dropped characters the filter report lists.
 constexpr std::size_t kCaracteresListados = 50;
 
-struct tNorma {
-    std::string_view codigo;
+struct tDatosNorma {
+    tNorma norma;
     // Catalogue and severity file of the norm, and its schema, in the settings folder.
     std::string_view encuesta;
     std::string_view esquema;
@@ -36,17 +38,18 @@ struct tNorma {
 };
 
 // One row per norm; a verifier is plugged in by filling in its row's last column.
-constexpr tNorma kNormas[] = {
-    {"E19S", kCatalogo19S, "", true, VerificarNormaE19S},
-    {"E34S", kCatalogo34S, "", true, VerificarNormaE34S},
-    {"U19", kCatalogoXml, kEsquema19Xml, false, Verifica19SepaXML},
-    {"U34", kCatalogoXml, kEsquema34Xml, false, Verificar34Xml},
+constexpr tDatosNorma kNormas[] = {
+    {tNorma::E19S, kCatalogo19S, "", true, VerificarNormaE19S},
+    {tNorma::E34S, kCatalogo34S, "", true, VerificarNormaE34S},
+    {tNorma::U19, kCatalogoXml, kEsquema19Xml, false, Verifica19SepaXML},
+    {tNorma::U34, kCatalogoXml, kEsquema34Xml, false, Verificar34Xml},
 };
 
-const tNorma* BuscaNorma(const std::string& Norma)
+const tDatosNorma* BuscaNorma(const std::string& Norma)
 {
-    for (const tNorma& norma : kNormas)
-        if (norma.codigo == Norma) return &norma;
+    const std::optional<tNorma> buscada = NormaDeCodigo(Norma);
+    for (const tDatosNorma& norma : kNormas)
+        if (buscada == norma.norma) return &norma;
     return nullptr;
 }
 
@@ -58,7 +61,7 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
 {
     const tAmbitoLlamada llamada;
     const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
-    const tNorma* norma = BuscaNorma(Norma);
+    const tDatosNorma* norma = BuscaNorma(Norma);
     const bool esPlano = norma != nullptr && norma->plano;
     if (norma != nullptr) {
         const std::string ilegible = DevuelveAjusteIlegible(rutaPub, norma->encuesta, norma->esquema);
@@ -93,7 +96,7 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
         if (ec) return false;
         const tParametrosParticion particion = DevuelveParametrosParticion(tamanoPartix, documentosPartix);
         if (EsFicheroADividir(tamano, particion))
-            return VerificaPorPartes(peticion, Norma, particion.documentosPartix, norma->verificador);
+            return VerificaPorPartes(peticion, norma->norma, particion.documentosPartix, norma->verificador);
     }
     return norma->verificador(peticion).correcta;
 }

@@ -108,18 +108,18 @@ private:
     {
         if (omitirErroresDeTotales_) return;
         if (indicadores.ExisteCtrlSumAcreedor && devuelveImporteNumerico(acreedor.importes) != bloque_.centimos)
-            registro_.Registra(1082, PosicionBloque(numero), acreedor.importes);
+            registro_.Registra(kTotalesAdeudos.importeBloque, PosicionBloque(numero), acreedor.importes);
         if (indicadores.ExisteEtiquetaNbOfTxs && EnteroOCero(acreedor.documentos) != bloque_.documentos)
-            registro_.Registra(1083, PosicionBloque(numero), acreedor.documentos);
+            registro_.Registra(kTotalesAdeudos.documentosBloque, PosicionBloque(numero), acreedor.documentos);
     }
 
     void CompruebaTotalesFichero()
     {
         if (omitirErroresDeTotales_ || cabecera_.NoExisteGrpHdr) return;
         if (cabecera_.ExisteCtrlSumPresentador && devuelveImporteNumerico(presentador_.importes) != fichero_.centimos)
-            registro_.Registra(1084, PosicionCabecera(), presentador_.importes);
+            registro_.Registra(kTotalesAdeudos.importeFichero, PosicionCabecera(), presentador_.importes);
         if (EnteroOCero(presentador_.documentos) != fichero_.documentos)
-            registro_.Registra(1085, PosicionCabecera(), presentador_.documentos);
+            registro_.Registra(kTotalesAdeudos.documentosFichero, PosicionCabecera(), presentador_.documentos);
     }
 
     tRegistroHallazgos& registro_;

@@ -161,10 +161,10 @@ private:
     {
         if (omitirErroresDeTotales_) return;
         if (indicadores.ExisteCtrlSumOrdenante && devuelveImporteNumerico(pago.ControlSuma) != bloque_.centimos)
-            RegistraTotal(2082, PosicionBloque(numero), pago.ControlSuma);
+            RegistraTotal(kTotalesTransferencias.importeBloque, PosicionBloque(numero), pago.ControlSuma);
         // The count is optional in a block: compared only when the block has one.
         if (indicadores.ExisteEtiquetaNbOfTxs && EnteroOCero(pago.NumeroOperaciones) != bloque_.documentos)
-            RegistraTotal(2083, PosicionBloque(numero), pago.NumeroOperaciones);
+            RegistraTotal(kTotalesTransferencias.documentosBloque, PosicionBloque(numero), pago.NumeroOperaciones);
     }
 
     // After the whole file: SDCL in both the blocks and the transactions, and
@@ -184,9 +184,10 @@ private:
         if (omitirErroresDeTotales_) return;
         if (indicadoresCabecera_.ExisteCtrlSumCabeceraRem &&
             devuelveImporteNumerico(cabecera_.ControlSuma) != fichero_.centimos)
-            registro_.Registra(2084, PosicionCabecera(), cabecera_.ControlSuma);
+            registro_.Registra(kTotalesTransferencias.importeFichero, PosicionCabecera(), cabecera_.ControlSuma);
         if (EnteroOCero(cabecera_.NumeroOperaciones) != fichero_.documentos)
-            registro_.Registra(2085, PosicionCabecera(), cabecera_.NumeroOperaciones);
+            registro_.Registra(kTotalesTransferencias.documentosFichero, PosicionCabecera(),
+                               cabecera_.NumeroOperaciones);
     }
 
     tRegistroHallazgos& registro_;

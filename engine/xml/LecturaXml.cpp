@@ -2,7 +2,6 @@
 
 
 #include <mutex>
-#include <unordered_map>
 #include <string_view>
 #include <system_error>
 
@@ -20,10 +19,9 @@ constexpr int kOpcionesSeguras =
 
 constexpr std::size_t kMaxAtributos = 32;
 
-// libxml2 keeps an element's line in 16 bits: the lines of the elements
-// past 65535 are kept here, in the document's _private, by the parser's
-// start-of-element handler.
-using tLineasGrandes = std::unordered_map<const xmlNode*, uint32_t>;
+// libxml2 keeps an element's line in 16 bits: the parser's start-of-element
+// handler keeps the line of an element past 65535 in the element's
+// _private, the field libxml2 leaves to the application.
 constexpr uint32_t kLineaTope = 65535;
 
 struct tEstadoLectura {
@@ -66,11 +64,9 @@ void AbreElemento(void* contextoParser, const xmlChar* nombre, const xmlChar* pr
     auto* contexto = static_cast<xmlParserCtxt*>(contextoParser);
     Estado(contextoParser).abreElemento(contextoParser, nombre, prefijo, uri, espacios, declaraciones, atributos,
                                          porDefecto, valores);
-    if (contexto->input == nullptr || contexto->node == nullptr || contexto->myDoc == nullptr) return;
-    const auto linea = static_cast<uint32_t>(contexto->input->line);
-    if (linea < kLineaTope) return;
-    if (contexto->myDoc->_private == nullptr) contexto->myDoc->_private = new tLineasGrandes();
-    (*static_cast<tLineasGrandes*>(contexto->myDoc->_private))[contexto->node] = linea;
+    if (contexto->input == nullptr || contexto->node == nullptr) return;
+    const auto linea = static_cast<uintptr_t>(contexto->input->line);
+    if (linea >= kLineaTope) contexto->node->_private = reinterpret_cast<void*>(linea);
 }
 
 // Where the markup that is not an element ends: a comment, a CDATA section,
@@ -164,13 +160,6 @@ tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, st
     return documento;
 }
 
-void tLiberaDocumentoLibxml::operator()(xmlDoc* documento) const
-{
-    if (documento == nullptr) return;
-    delete static_cast<tLineasGrandes*>(documento->_private);
-    xmlFreeDoc(documento);
-}
-
 uint32_t LineaDeNodo(const xmlNode* nodo)
 {
     // An attribute or a text stands in its element.
@@ -178,11 +167,8 @@ uint32_t LineaDeNodo(const xmlNode* nodo)
     for (; nodo != nullptr && nodo->type == XML_ELEMENT_NODE; nodo = nodo->parent) {
         if (nodo->line == 0) continue;
         if (nodo->line < kLineaTope) return nodo->line;
-        if (const auto* grandes = static_cast<const tLineasGrandes*>(nodo->doc->_private)) {
-            const auto linea = grandes->find(nodo);
-            if (linea != grandes->end()) return linea->second;
-        }
-        return kLineaTope;
+        return nodo->_private != nullptr ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(nodo->_private))
+                                         : kLineaTope;
     }
     return 0;
 }

@@ -11,9 +11,8 @@
 
 #include <libxml/tree.h>
 
-// Frees the tree and what the reader kept beside it (the lines past 65535).
 struct tLiberaDocumentoLibxml {
-    void operator()(xmlDoc* documento) const;
+    void operator()(xmlDoc* documento) const { xmlFreeDoc(documento); }
 };
 using tDocumentoLibxml = std::unique_ptr<xmlDoc, tLiberaDocumentoLibxml>;
 

@@ -7,6 +7,17 @@
 #include <string>
 #include <string_view>
 
+// The findings of declared totals that differ from the counted ones: a
+// block's sum and count, the file's sum and count.
+struct tCodigosTotales {
+    int32_t importeBloque;
+    int32_t documentosBloque;
+    int32_t importeFichero;
+    int32_t documentosFichero;
+};
+inline constexpr tCodigosTotales kTotalesAdeudos{1082, 1083, 1084, 1085};
+inline constexpr tCodigosTotales kTotalesTransferencias{2082, 2083, 2084, 2085};
+
 struct tTotales {
     int64_t documentos = 0;
     int64_t centimos = 0;
