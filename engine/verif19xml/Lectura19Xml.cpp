@@ -318,14 +318,8 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
     if (f.aExisteBloqueUltimoDeudorInfPago)
         LeeParte(t.Get_UltmtDbtr(), {.conNombre = true, .bicSinOtras = true}, d.OpcionalesUltimoDeudor, lugares);
     f.ExistePropositoAdeudo = t.ExisteConHijos("Purp");
-    if (f.ExistePropositoAdeudo) {
-        const auto proposito = t.Get_Purp();
-        lugares.Lee(d.proposito, {proposito.Get_Cd(), proposito.Linea_Cd()});
-        lugares.Lee(d.propositoPrtry, {proposito.Get_Prtry(), proposito.Linea_Prtry()});
-    }
-    const auto balanza = t.Get_RgltryRptg();
-    f.ExisteRegistroBalanza = balanza.Get_Item(0).TieneHijos();
-    lugares.Anota(f.ExisteRegistroBalanza, balanza.LineaItem(0));
+    if (f.ExistePropositoAdeudo) LeeProposito(t.Get_Purp(), d.proposito, d.propositoPrtry, lugares);
+    LeeRegistroBalanza(t.Get_RgltryRptg(), f.ExisteRegistroBalanza, lugares);
     if (t.Existe("RmtInf")) LeeConcepto19(t.Get_RmtInf(), d, f);
 }
 

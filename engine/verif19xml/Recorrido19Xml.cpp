@@ -107,19 +107,18 @@ private:
     void CompruebaTotalesBloque(const tAcreedores& acreedor, const tIndicadoresBloque19& indicadores, int numero)
     {
         if (omitirErroresDeTotales_) return;
-        if (indicadores.ExisteCtrlSumAcreedor && devuelveImporteNumerico(acreedor.importes) != bloque_.centimos)
-            registro_.Registra(kTotalesAdeudos.importeBloque, PosicionBloque(numero), acreedor.importes);
-        if (indicadores.ExisteEtiquetaNbOfTxs && EnteroOCero(acreedor.documentos) != bloque_.documentos)
-            registro_.Registra(kTotalesAdeudos.documentosBloque, PosicionBloque(numero), acreedor.documentos);
+        CompruebaTotales({acreedor.importes, indicadores.ExisteCtrlSumAcreedor, acreedor.documentos,
+                          indicadores.ExisteEtiquetaNbOfTxs},
+                         bloque_, kTotalesAdeudos.importeBloque, kTotalesAdeudos.documentosBloque,
+                         PosicionBloque(numero), registro_);
     }
 
     void CompruebaTotalesFichero()
     {
         if (omitirErroresDeTotales_ || cabecera_.NoExisteGrpHdr) return;
-        if (cabecera_.ExisteCtrlSumPresentador && devuelveImporteNumerico(presentador_.importes) != fichero_.centimos)
-            registro_.Registra(kTotalesAdeudos.importeFichero, PosicionCabecera(), presentador_.importes);
-        if (EnteroOCero(presentador_.documentos) != fichero_.documentos)
-            registro_.Registra(kTotalesAdeudos.documentosFichero, PosicionCabecera(), presentador_.documentos);
+        CompruebaTotales({presentador_.importes, cabecera_.ExisteCtrlSumPresentador, presentador_.documentos, true},
+                         fichero_, kTotalesAdeudos.importeFichero, kTotalesAdeudos.documentosFichero,
+                         PosicionCabecera(), registro_);
     }
 
     tRegistroHallazgos& registro_;

@@ -240,14 +240,8 @@ void LeeTransferencia34(const IXMLCreditTransferTransactionInformation10& t,
         f.existeBloqueUltBeneficiarioInfTrans = LeeParte34(ultimo, r.DatosUltimoBeneficiario, lugares);
         LeeTieneDireccion(ultimo, f.DireccionPostalEnUltimoBeneficiario, lugares);
     }
-    if (t.Existe("Purp")) {
-        const auto proposito = t.Get_Purp();
-        lugares.Lee(r.codigoProposito, {proposito.Get_Cd(), proposito.Linea_Cd()});
-        lugares.Lee(r.prtryProposito, {proposito.Get_Prtry(), proposito.Linea_Prtry()});
-    }
-    const auto balanza = t.Get_RgltryRptg();
-    f.ExisteRegistroBalanza = balanza.Get_Item(0).TieneHijos();
-    lugares.Anota(f.ExisteRegistroBalanza, balanza.LineaItem(0));
+    if (t.Existe("Purp")) LeeProposito(t.Get_Purp(), r.codigoProposito, r.prtryProposito, lugares);
+    LeeRegistroBalanza(t.Get_RgltryRptg(), f.ExisteRegistroBalanza, lugares);
     if (t.Existe("RmtInf")) {
         std::string todas; // a transfer keeps its last line only
         LeeConcepto(t.Get_RmtInf(),

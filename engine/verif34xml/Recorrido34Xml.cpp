@@ -151,20 +151,17 @@ private:
         lineaPropia_ = std::to_string(registro_.Linea(campo));
     }
 
-    void RegistraTotal(int32_t codigo, const tPosicionXml& posicion, tCampoXml campo)
-    {
-        if (registro_.Registra(codigo, posicion, campo)) lineaPropia_ = std::to_string(registro_.Linea(campo));
-    }
-
     void CompruebaTotalesBloque(const tBloqueCabeceraInformacionDelPago& pago, const tIndicadoresPago34& indicadores,
                                 int numero)
     {
         if (omitirErroresDeTotales_) return;
-        if (indicadores.ExisteCtrlSumOrdenante && devuelveImporteNumerico(pago.ControlSuma) != bloque_.centimos)
-            RegistraTotal(kTotalesTransferencias.importeBloque, PosicionBloque(numero), pago.ControlSuma);
-        // The count is optional in a block: compared only when the block has one.
-        if (indicadores.ExisteEtiquetaNbOfTxs && EnteroOCero(pago.NumeroOperaciones) != bloque_.documentos)
-            RegistraTotal(kTotalesTransferencias.documentosBloque, PosicionBloque(numero), pago.NumeroOperaciones);
+        // Both are optional in a block: compared only when the block has them.
+        const std::string* registrado = CompruebaTotales(
+            {pago.ControlSuma, indicadores.ExisteCtrlSumOrdenante, pago.NumeroOperaciones,
+             indicadores.ExisteEtiquetaNbOfTxs},
+            bloque_, kTotalesTransferencias.importeBloque, kTotalesTransferencias.documentosBloque,
+            PosicionBloque(numero), registro_);
+        if (registrado != nullptr) lineaPropia_ = std::to_string(registro_.Linea(*registrado));
     }
 
     // After the whole file: SDCL in both the blocks and the transactions, and
@@ -182,12 +179,10 @@ private:
     void CompruebaTotalesFichero()
     {
         if (omitirErroresDeTotales_) return;
-        if (indicadoresCabecera_.ExisteCtrlSumCabeceraRem &&
-            devuelveImporteNumerico(cabecera_.ControlSuma) != fichero_.centimos)
-            registro_.Registra(kTotalesTransferencias.importeFichero, PosicionCabecera(), cabecera_.ControlSuma);
-        if (EnteroOCero(cabecera_.NumeroOperaciones) != fichero_.documentos)
-            registro_.Registra(kTotalesTransferencias.documentosFichero, PosicionCabecera(),
-                               cabecera_.NumeroOperaciones);
+        CompruebaTotales({cabecera_.ControlSuma, indicadoresCabecera_.ExisteCtrlSumCabeceraRem,
+                          cabecera_.NumeroOperaciones, true},
+                         fichero_, kTotalesTransferencias.importeFichero, kTotalesTransferencias.documentosFichero,
+                         PosicionCabecera(), registro_);
     }
 
     tRegistroHallazgos& registro_;

@@ -122,6 +122,20 @@ void LeeDireccion(const IXMLPostalAddress6& direccion, const tDireccionLeida& le
     lugares.Anota(leida.masDeDosLineas, lineas.LineaItem(0));
 }
 
+void LeeProposito(const IXMLPurpose2Choice& proposito, std::string& codigo, std::string& propietario,
+                  tLugaresXml& lugares)
+{
+    lugares.Lee(codigo, {proposito.Get_Cd(), proposito.Linea_Cd()});
+    lugares.Lee(propietario, {proposito.Get_Prtry(), proposito.Linea_Prtry()});
+}
+
+void LeeRegistroBalanza(const VistaXml::TXMLListaNodos<IXMLRegulatoryReporting3>& informes, bool& existe,
+                        tLugaresXml& lugares)
+{
+    existe = informes.Get_Item(0).TieneHijos();
+    lugares.Anota(existe, informes.LineaItem(0));
+}
+
 void LeeConcepto(const IXMLRemittanceInformation5& concepto, const tConceptoLeido& leido, tLugaresXml& lugares)
 {
     // A structured item without a reference points at the remittance information.

@@ -42,6 +42,14 @@ struct tDireccionLeida {
 void LeeDireccion(const TiposComunes::IXMLPostalAddress6& direccion, const tDireccionLeida& leida,
                   tLugaresXml& lugares);
 
+// A purpose's code and proprietary name.
+void LeeProposito(const TiposComunes::IXMLPurpose2Choice& proposito, std::string& codigo, std::string& propietario,
+                  tLugaresXml& lugares);
+
+// Regulatory reporting, which no SEPA payment admits: whether the first one has content, noted at it.
+void LeeRegistroBalanza(const VistaXml::TXMLListaNodos<TiposComunes::IXMLRegulatoryReporting3>& informes,
+                        bool& existe, tLugaresXml& lugares);
+
 // Where remittance information is read to: its unstructured lines and the
 // creditor reference of its last structured item. The count and the texts
 // are noted at the first Ustrd (or RmtInf), the structured facts at the Strd.

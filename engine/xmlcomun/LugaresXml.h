@@ -31,6 +31,8 @@ public:
     explicit tLugaresXml(uint32_t lineaZona = 0, const tLugaresXml* exterior = nullptr)
         : lineaZona_(lineaZona), exterior_(exterior)
     {
+        // One allocation per zone inside another: a transaction notes a few dozen fields.
+        if (exterior != nullptr) lineas_.reserve(kLugaresPorZona);
     }
 
     // The field's value came from (or its fact was seen at) that line. A
@@ -49,6 +51,8 @@ public:
     uint32_t LineaZona() const { return lineaZona_; }
 
 private:
+    static constexpr std::size_t kLugaresPorZona = 64;
+
     // Whether the field was noted here or in an outer zone, and where.
     bool Busca(const void* campo, uint32_t& linea) const;
 
