@@ -39,11 +39,11 @@ void LeeIdentificadorAcreedor(const IXMLPartyIdentification32& esquema, const tI
     }
     if (otras.Count() == 0) return;
     const auto otra = otras.Get_Item(0);
-    lugares.Lee(destino.id, {otra.Get_Id(), otra.Linea_Id()});
+    lugares.Lee(destino.id, otra.Lee_Id());
     if (otra.Existe("SchmeNm")) {
         const auto esquemaNombre = otra.Get_SchmeNm();
-        lugares.Lee(destino.propietario, {esquemaNombre.Get_Prtry(), esquemaNombre.Linea_Prtry()});
-        if (destino.codigo != nullptr) lugares.Lee(*destino.codigo, {esquemaNombre.Get_Cd(), esquemaNombre.Linea_Cd()});
+        lugares.Lee(destino.propietario, esquemaNombre.Lee_Prtry());
+        if (destino.codigo != nullptr) lugares.Lee(*destino.codigo, esquemaNombre.Lee_Cd());
     }
 }
 
@@ -66,14 +66,14 @@ template <class tRegistro>
 void LeeTipoDePago(const IXMLPaymentTypeInformation20& tipo, tRegistro& registro, bool& existeCategoria,
                    tLugaresXml& lugares)
 {
-    lugares.Lee(registro.CodigoTipopago, {tipo.Get_SvcLvl().Get_Cd(), tipo.Get_SvcLvl().Linea_Cd()});
-    lugares.Lee(registro.CodigoLocalTipoPago, {tipo.Get_LclInstrm().Get_Cd(), tipo.Get_LclInstrm().Linea_Cd()});
-    lugares.Lee(registro.TipoSecuencia, {tipo.Get_SeqTp(), tipo.Linea_SeqTp()});
+    lugares.Lee(registro.CodigoTipopago, tipo.Get_SvcLvl().Lee_Cd());
+    lugares.Lee(registro.CodigoLocalTipoPago, tipo.Get_LclInstrm().Lee_Cd());
+    lugares.Lee(registro.TipoSecuencia, tipo.Lee_SeqTp());
     existeCategoria = tipo.ExisteConHijos("CtgyPurp");
     if (existeCategoria) {
         const auto categoria = tipo.Get_CtgyPurp();
-        lugares.Lee(registro.CategoriaProposito, {categoria.Get_Cd(), categoria.Linea_Cd()});
-        lugares.Lee(registro.PropietarioProposito, {categoria.Get_Prtry(), categoria.Linea_Prtry()});
+        lugares.Lee(registro.CategoriaProposito, categoria.Lee_Cd());
+        lugares.Lee(registro.PropietarioProposito, categoria.Lee_Prtry());
     }
 }
 
@@ -119,16 +119,16 @@ void LeeMandatoOriginal(const IXMLMandateRelatedInformation6& mandato, bool modi
         LeeAcreedorOriginal(detalles, modificado, m, f);
         if (detalles.Existe("OrgnlDbtrAcct")) {
             const auto cuenta = detalles.Get_OrgnlDbtrAcct().Get_Id();
-            lugares.Lee(m.CuentaDeudorOriginal, {cuenta.Get_IBAN(), cuenta.Linea_IBAN()});
+            lugares.Lee(m.CuentaDeudorOriginal, cuenta.Lee_IBAN());
             if (EsBlanco(m.CuentaDeudorOriginal) && modificado && cuenta.Existe("Othr"))
-                lugares.Lee(m.CuentaDeudorOriginal, {cuenta.Get_Othr().Get_Id(), cuenta.Get_Othr().Linea_Id()});
+                lugares.Lee(m.CuentaDeudorOriginal, cuenta.Get_Othr().Lee_Id());
         }
         if (detalles.Existe("OrgnlDbtrAgt")) {
             const auto entidad = detalles.Get_OrgnlDbtrAgt().Get_FinInstnId();
             if (entidad.Existe("Othr"))
-                lugares.Lee(m.EntidadDeudorOriginal, {entidad.Get_Othr().Get_Id(), entidad.Get_Othr().Linea_Id()});
+                lugares.Lee(m.EntidadDeudorOriginal, entidad.Get_Othr().Lee_Id());
             if (EsBlanco(m.EntidadDeudorOriginal) && modificado)
-                lugares.Lee(m.EntidadDeudorOriginal, {entidad.Get_BIC(), entidad.Linea_BIC()});
+                lugares.Lee(m.EntidadDeudorOriginal, entidad.Lee_BIC());
         }
     }
     f.ErrorDeContenidoInformacionMandatoOriginal = modificado != AlgunoNoBlanco(m);
@@ -144,8 +144,8 @@ void LeeMandato(const IXMLDirectDebitTransactionInformation9& t, tDeudores& d, t
     const auto operacion = t.Get_DrctDbtTx();
     if (operacion.Existe("MndtRltdInf")) {
         const auto mandato = operacion.Get_MndtRltdInf();
-        lugares.Lee(d.ref_mandato, {mandato.Get_MndtId(), mandato.Linea_MndtId()});
-        lugares.Lee(d.fecha_firma, {mandato.Get_DtOfSgntr(), mandato.Linea_DtOfSgntr()});
+        lugares.Lee(d.ref_mandato, mandato.Lee_MndtId());
+        lugares.Lee(d.fecha_firma, mandato.Lee_DtOfSgntr());
         f.ExisteBloqueModificacionDeudor = mandato.Existe("AmdmntInd") && mandato.Get_AmdmntInd().value_or(false);
         LeeMandatoOriginal(mandato, f.ExisteBloqueModificacionDeudor, d.InformacionMandatoOriginal, f);
     }
@@ -160,7 +160,7 @@ void LeeMandato(const IXMLDirectDebitTransactionInformation9& t, tDeudores& d, t
 void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicadoresAdeudo19& f)
 {
     tLugaresXml& lugares = f.lugares;
-    lugares.Lee(d.nombreDeudor, {deudor.Get_Nm(), deudor.Linea_Nm()});
+    lugares.Lee(d.nombreDeudor, deudor.Lee_Nm());
     LeeParte(deudor, {}, d.opcionalesDeudor, lugares);
     if (deudor.Existe("PstlAdr"))
         LeeDireccion(deudor.Get_PstlAdr(), {d.isoPais, d.direccion, d.direccion2, f.MasDeDosLineasDeDireccionAdeudo},
@@ -169,8 +169,8 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
         const auto contacto = deudor.Get_CtctDtls();
         f.tieneMovil = contacto.Existe("MobNb");
         f.tieneEmail = contacto.Existe("EmailAdr");
-        lugares.Lee(d.movil, {contacto.Get_MobNb(), contacto.Linea_MobNb()});
-        lugares.Lee(d.email, {contacto.Get_EmailAdr(), contacto.Linea_EmailAdr()});
+        lugares.Lee(d.movil, contacto.Lee_MobNb());
+        lugares.Lee(d.email, contacto.Lee_EmailAdr());
         d.infConceptoAmpliado = contacto.Get_Othr();
     }
 }
@@ -202,7 +202,7 @@ void LeeCabecera(const IXMLCustomerDirectDebitInitiationV02& inicio, tPresentado
     lugares.Anota(presentador.nombrePresentador, cabecera.Linea());
     if (indicadores.ExisteBloquePresentador) {
         const auto iniciadora = cabecera.Get_InitgPty();
-        lugares.Lee(presentador.nombrePresentador, {iniciadora.Get_Nm(), iniciadora.Linea_Nm()});
+        lugares.Lee(presentador.nombrePresentador, iniciadora.Lee_Nm());
         LeeParte(iniciadora, {}, presentador.OpcionalesPresentador, lugares);
     }
 }
@@ -224,13 +224,13 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
         lugares.Anota(f.existePmtTpInfEnPmtInf, pago.Linea_PmtTpInf());
         LeeTipoDePago(pago.Get_PmtTpInf(), a, f.ExisteCategoriaPropositoOrd, lugares);
     }
-    lugares.Lee(a.fechaCobro, {pago.Get_ReqdColltnDt(), pago.Linea_ReqdColltnDt()});
+    lugares.Lee(a.fechaCobro, pago.Lee_ReqdColltnDt());
 
     for (const tCampoXml campo : {tCampoXml(a.Nombre_ordenante), tCampoXml(a.isoPais), tCampoXml(a.cuenta)})
         lugares.Anota(campo, pago.Linea());
     if (pago.Existe("Cdtr")) {
         const auto acreedor = pago.Get_Cdtr();
-        lugares.Lee(a.Nombre_ordenante, {acreedor.Get_Nm(), acreedor.Linea_Nm()});
+        lugares.Lee(a.Nombre_ordenante, acreedor.Lee_Nm());
         std::string segundaLinea; // only a debtor's is looked at
         if (acreedor.Existe("PstlAdr"))
             LeeDireccion(acreedor.Get_PstlAdr(), {a.isoPais, a.direccion, segundaLinea, f.MasDeDosLineasDeDireccion},
@@ -238,7 +238,7 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
     }
     if (pago.Existe("CdtrAcct")) {
         const auto cuenta = pago.Get_CdtrAcct();
-        lugares.Lee(a.cuenta, {cuenta.Get_Id().Get_IBAN(), cuenta.Get_Id().Linea_IBAN()});
+        lugares.Lee(a.cuenta, cuenta.Get_Id().Lee_IBAN());
         a.moneda = cuenta.Get_Ccy();
     }
     if (pago.Existe("CdtrAgt"))
@@ -248,7 +248,7 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
     if (f.ExisteBloqueUltimoOrdenanteCabPago)
         LeeParte(pago.Get_UltmtCdtr(), {.conNombre = true}, a.OpcionalesUltimoAcreedor, lugares);
 
-    if (pago.Existe("ChrgBr")) lugares.Lee(a.gastos, {pago.Get_ChrgBr(), pago.Linea_ChrgBr()});
+    if (pago.Existe("ChrgBr")) lugares.Lee(a.gastos, pago.Lee_ChrgBr());
     f.ExisteGastosAcreedor = !EsBlanco(a.gastos);
     if (!f.ExisteGastosAcreedor) {
         // A block may leave the charge bearer to its transactions.
@@ -278,7 +278,7 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
     f.ExisteGastosAdeudo =
         gastos == VistaXml::tPresencia::ConContenido || (gastos == VistaXml::tPresencia::Vacio && !primero);
     lugares.Anota(f.ExisteGastosAdeudo, t.Linea_ChrgBr());
-    if (gastos != VistaXml::tPresencia::Ausente) lugares.Lee(d.gastos, {t.Get_ChrgBr(), t.Linea_ChrgBr()});
+    if (gastos != VistaXml::tPresencia::Ausente) lugares.Lee(d.gastos, t.Lee_ChrgBr());
 
     for (const tCampoXml campo :
          {tCampoXml(d.identifExtremoAExtremo), tCampoXml(d.ref_mandato), tCampoXml(d.fecha_firma),
@@ -286,8 +286,8 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
         lugares.Anota(campo, t.Linea());
     if (t.Existe("PmtId")) {
         const auto identificacion = t.Get_PmtId();
-        lugares.Lee(d.identifInstrucion, {identificacion.Get_InstrId(), identificacion.Linea_InstrId()});
-        lugares.Lee(d.identifExtremoAExtremo, {identificacion.Get_EndToEndId(), identificacion.Linea_EndToEndId()});
+        lugares.Lee(d.identifInstrucion, identificacion.Lee_InstrId());
+        lugares.Lee(d.identifExtremoAExtremo, identificacion.Lee_EndToEndId());
     }
     f.existePmtTpInfEnDrctDbtTxInf = t.ExisteConHijos("PmtTpInf");
     if (f.existePmtTpInfEnDrctDbtTxInf) {
@@ -310,9 +310,9 @@ void LeeAdeudo(const IXMLDirectDebitTransactionInformation9& t, bool primero, tD
     if (f.aExisteBloqueDeudorInfPago) LeeDeudor(t.Get_Dbtr(), d, f);
     if (t.Existe("DbtrAcct")) {
         const auto cuenta = t.Get_DbtrAcct().Get_Id();
-        lugares.Lee(d.cuenta, {cuenta.Get_IBAN(), cuenta.Linea_IBAN()});
+        lugares.Lee(d.cuenta, cuenta.Lee_IBAN());
         if (EsBlanco(d.cuenta) && cuenta.Existe("Othr"))
-            lugares.Lee(d.cuenta, {cuenta.Get_Othr().Get_Id(), cuenta.Get_Othr().Linea_Id()});
+            lugares.Lee(d.cuenta, cuenta.Get_Othr().Lee_Id());
     }
     f.aExisteBloqueUltimoDeudorInfPago = t.ExisteConHijos("UltmtDbtr");
     if (f.aExisteBloqueUltimoDeudorInfPago)

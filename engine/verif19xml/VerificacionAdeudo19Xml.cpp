@@ -11,6 +11,7 @@
 #include "engine/xmlcomun/CamposXml.h"
 #include "engine/xmlcomun/VerificacionPartes.h"
 #include "shared/Codificacion.h"
+#include "shared/Tipos.h"
 
 namespace {
 

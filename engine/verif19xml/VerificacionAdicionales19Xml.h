@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/xmlcomun/ReglasXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 // Figures: the party a record describes.
 inline constexpr int32_t kFiguraPresentador = 1;          // GrpHdr/InitgPty

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/xmlcomun/LugaresXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 // Lengths, in characters, the parties' names and first address line may
 // have: a SEPA transfer's names 70; a non-SEPA transfer's or a cheque's

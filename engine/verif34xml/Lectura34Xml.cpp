@@ -51,21 +51,21 @@ void LeeTipoDePago(const IXMLPaymentTypeInformation19& tipo, tTipoDePago34& r, b
                    tLugaresXml& lugares)
 {
     AnotaTipoDePago(r, tipo.Linea(), lugares);
-    lugares.Lee(r.PrioridadDeLaInstruccion, {tipo.Get_InstrPrty(), tipo.Linea_InstrPrty()});
+    lugares.Lee(r.PrioridadDeLaInstruccion, tipo.Lee_InstrPrty());
     if (tipo.Existe("SvcLvl"))
-        lugares.Lee(r.CodigoNivelServicio, {tipo.Get_SvcLvl().Get_Cd(), tipo.Get_SvcLvl().Linea_Cd()});
+        lugares.Lee(r.CodigoNivelServicio, tipo.Get_SvcLvl().Lee_Cd());
     conPropietario = false;
     if (tipo.Existe("LclInstrm")) {
         const auto instrumento = tipo.Get_LclInstrm();
         conPropietario = instrumento.Existe("Prtry");
         lugares.Anota(conPropietario, instrumento.Linea_Prtry());
-        lugares.Lee(r.CodigoInstrumentoLocal, {instrumento.Get_Cd(), instrumento.Linea_Cd()});
-        lugares.Lee(r.PropietarioInstrumentoLocal, {instrumento.Get_Prtry(), instrumento.Linea_Prtry()});
+        lugares.Lee(r.CodigoInstrumentoLocal, instrumento.Lee_Cd());
+        lugares.Lee(r.PropietarioInstrumentoLocal, instrumento.Lee_Prtry());
     }
     if (tipo.Existe("CtgyPurp")) {
         const auto categoria = tipo.Get_CtgyPurp();
-        lugares.Lee(r.CodigoTipoDeTransferencia, {categoria.Get_Cd(), categoria.Linea_Cd()});
-        lugares.Lee(r.PrtryTipoDeTransferencia, {categoria.Get_Prtry(), categoria.Linea_Prtry()});
+        lugares.Lee(r.CodigoTipoDeTransferencia, categoria.Lee_Cd());
+        lugares.Lee(r.PrtryTipoDeTransferencia, categoria.Lee_Prtry());
     }
 }
 
@@ -78,22 +78,22 @@ void LeeCuenta(const IXMLCashAccount16& cuenta, std::string& iban, std::string& 
     if (!cuenta.Existe("Id")) return;
     const auto id = cuenta.Get_Id();
     lugares.Anota(iban, id.Linea());
-    if (id.Existe("IBAN")) lugares.Lee(iban, {id.Get_IBAN(), id.Linea_IBAN()});
+    if (id.Existe("IBAN")) lugares.Lee(iban, id.Lee_IBAN());
     otraConHijos = id.ExisteConHijos("Othr");
     if (otraConHijos) {
         lugares.Anota(otraConHijos, id.Linea_Othr());
-        lugares.Lee(otra, {id.Get_Othr().Get_Id(), id.Get_Othr().Linea_Id()});
+        lugares.Lee(otra, id.Get_Othr().Lee_Id());
     }
 }
 
 void LeeCheque(const IXMLCheque6& cheque, tInstruccionDeCheque& r, tLugaresXml& lugares)
 {
-    lugares.Lee(r.tipoDeCheque, {cheque.Get_ChqTp(), cheque.Linea_ChqTp()});
+    lugares.Lee(r.tipoDeCheque, cheque.Lee_ChqTp());
     lugares.Anota(r.FormaDeEntrega, cheque.Linea_DlvryMtd());
     if (cheque.Existe("DlvryMtd"))
-        lugares.Lee(r.FormaDeEntrega, {cheque.Get_DlvryMtd().Get_Cd(), cheque.Get_DlvryMtd().Linea_Cd()});
+        lugares.Lee(r.FormaDeEntrega, cheque.Get_DlvryMtd().Lee_Cd());
     r.PrioridadInstruccion = cheque.Get_InstrPrty();
-    lugares.Lee(r.LugarDeImpresion, {cheque.Get_PrtLctn(), cheque.Linea_PrtLctn()});
+    lugares.Lee(r.LugarDeImpresion, cheque.Lee_PrtLctn());
 }
 
 } // namespace
@@ -128,7 +128,7 @@ void LeePago34(const IXMLPaymentInstructionInformation3& pago, tBloqueCabeceraIn
     AnotaTipoDePago(p.TipoDePago, pago.Linea_PmtTpInf(), lugares);
     if (f.ExistePmtTpInfEnCabeceraDepago)
         LeeTipoDePago(pago.Get_PmtTpInf(), p.TipoDePago, f.PrtyBajoInstrumentoLocal, lugares);
-    lugares.Lee(p.FechaDeEjecucion, {pago.Get_ReqdExctnDt(), pago.Linea_ReqdExctnDt()});
+    lugares.Lee(p.FechaDeEjecucion, pago.Lee_ReqdExctnDt());
 
     f.existeBloqueOrdenanteCabPago = false;
     lugares.Anota(f.existeBloqueOrdenanteCabPago, pago.Linea_Dbtr());
@@ -148,7 +148,7 @@ void LeePago34(const IXMLPaymentInstructionInformation3& pago, tBloqueCabeceraIn
         LeeEntidad(pago.Get_DbtrAgt(), p.BICEntidadOrdenante, existeBic, f.OthrDentroDeDbrtAgt, f.ExisteOthrEnDbtrAgt,
                    lugares);
     }
-    if (pago.Existe("ChrgBr")) lugares.Lee(p.clausulaDeGastos, {pago.Get_ChrgBr(), pago.Linea_ChrgBr()});
+    if (pago.Existe("ChrgBr")) lugares.Lee(p.clausulaDeGastos, pago.Lee_ChrgBr());
     lugares.Anota(f.existeBloqueUltOrdenanteCabPago, pago.Linea_UltmtDbtr());
     if (pago.Existe("UltmtDbtr")) {
         const auto ultimo = pago.Get_UltmtDbtr();
@@ -189,16 +189,16 @@ void LeeTransferencia34(const IXMLCreditTransferTransactionInformation10& t,
         lugares.Anota(campo, t.Linea());
     if (t.Existe("PmtId")) {
         const auto identificacion = t.Get_PmtId();
-        lugares.Lee(r.identificacionDeLaInstruccion, {identificacion.Get_InstrId(), identificacion.Linea_InstrId()});
+        lugares.Lee(r.identificacionDeLaInstruccion, identificacion.Lee_InstrId());
         lugares.Lee(r.IdentificacionExtremoAExtremo,
-                    {identificacion.Get_EndToEndId(), identificacion.Linea_EndToEndId()});
+                    identificacion.Lee_EndToEndId());
     }
     if (t.Existe("Amt") && t.Get_Amt().Existe("InstdAmt")) {
         const auto importe = t.Get_Amt().Get_InstdAmt();
         lugares.Lee(r.Importe, {importe.Get_Text(), importe.Linea()});
         lugares.Lee(r.Divisa, {importe.Get_Ccy(), importe.Linea()});
     }
-    if (t.Existe("ChrgBr")) lugares.Lee(r.ClausulaDeGastos, {t.Get_ChrgBr(), t.Linea_ChrgBr()});
+    if (t.Existe("ChrgBr")) lugares.Lee(r.ClausulaDeGastos, t.Lee_ChrgBr());
     f.VieneInformacionInstruccionDeCheques = t.ExisteConHijos("ChqInstr");
     lugares.Anota(f.VieneInformacionInstruccionDeCheques, t.Linea_ChqInstr());
     if (f.VieneInformacionInstruccionDeCheques) LeeCheque(t.Get_ChqInstr(), r.InstruccionDeCheque, lugares);
@@ -223,7 +223,7 @@ void LeeTransferencia34(const IXMLCreditTransferTransactionInformation10& t,
         if (f.existeBLoqueBeneficiarioInfTrans) {
             LeeDireccionDeParte(beneficiario, r.DatosBeneficiario, f.MasDeDosLineasDeDireccionTrans, lugares);
             if (beneficiario.Existe("CtryOfRes"))
-                lugares.Lee(r.PaisDeResidencia, {beneficiario.Get_CtryOfRes(), beneficiario.Linea_CtryOfRes()});
+                lugares.Lee(r.PaisDeResidencia, beneficiario.Lee_CtryOfRes());
         }
     }
     f.ExisteCdtrAcct = t.Existe("CdtrAcct");

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/xmlcomun/ReglasXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 // Kinds of party, each with its element.
 enum : int32_t {

@@ -6,6 +6,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/xmlcomun/CamposXml.h"
 #include "shared/Codificacion.h"
+#include "shared/Tipos.h"
 
 namespace {
 

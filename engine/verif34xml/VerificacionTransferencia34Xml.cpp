@@ -9,6 +9,7 @@
 #include "engine/verif34xml/VerificacionAdicionales34Xml.h"
 #include "engine/xmlcomun/CamposXml.h"
 #include "shared/Codificacion.h"
+#include "shared/Tipos.h"
 
 namespace {
 

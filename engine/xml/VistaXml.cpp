@@ -270,6 +270,13 @@ std::string TXMLNodo::LeeTexto(std::span<const tHijo> hijos, int indice) const
     return hijo != nullptr ? TextoDeElemento(hijo) : std::string();
 }
 
+std::pair<std::string, uint32_t> TXMLNodo::LeeTextoYLinea(std::span<const tHijo> hijos, int indice) const
+{
+    const xmlNode* hijo = HijoOCreado(hijos, indice);
+    if (hijo == nullptr) return {};
+    return {TextoDeElemento(hijo), LineaDeNodo(hijo)};
+}
+
 void TXMLNodo::EscribeTexto(std::span<const tHijo> hijos, int indice, std::string_view valor) const
 {
     if (xmlNode* hijo = HijoOCreado(hijos, indice)) CambiaTexto(hijo, valor);

@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <libxml/tree.h>
@@ -111,6 +112,8 @@ public:
 
 protected:
     std::string LeeTexto(std::span<const tHijo> hijos, int indice) const;
+    // The same with the line of the child read (created when absent: its parent's).
+    std::pair<std::string, uint32_t> LeeTextoYLinea(std::span<const tHijo> hijos, int indice) const;
     void EscribeTexto(std::span<const tHijo> hijos, int indice, std::string_view valor) const;
     // Nothing when the text is not an xs:boolean (absent and empty included).
     std::optional<bool> LeeBooleano(std::span<const tHijo> hijos, int indice) const;
@@ -222,6 +225,7 @@ bool GuardaDocumento(const TXMLNodo& nodo, const std::string& fichero);
 #define ZX_ACCESOR_Texto(nombre, tipo)                                                                            \
     std::string Get_##nombre() const { return LeeTexto(kHijos, i##nombre); }                                      \
     uint32_t Linea_##nombre() const { return LineaHijo(kHijos, i##nombre); }                                      \
+    std::pair<std::string, uint32_t> Lee_##nombre() const { return LeeTextoYLinea(kHijos, i##nombre); }          \
     void Set_##nombre(std::string_view valor) const { EscribeTexto(kHijos, i##nombre, valor); }
 #define ZX_ACCESOR_Booleano(nombre, tipo)                                                                         \
     std::optional<bool> Get_##nombre() const { return LeeBooleano(kHijos, i##nombre); }                           \

@@ -29,15 +29,15 @@ void LeeUltimaOtra(const tOtras& otras, const tDestinoOtra& destino, tLugaresXml
         lugares.Anota(campo, otras.LineaItem(0));
     if (destino.items == 0) return;
     const auto otra = otras.Get_Item(destino.items - 1);
-    lugares.Lee(destino.id, {otra.Get_Id(), otra.Linea_Id()});
+    lugares.Lee(destino.id, otra.Lee_Id());
     destino.conEsquema = otra.ExisteConHijos("SchmeNm");
     if (destino.conEsquema) {
         const auto esquema = otra.Get_SchmeNm();
         lugares.Anota(destino.conEsquema, esquema.Linea());
-        lugares.Lee(destino.codigo, {esquema.Get_Cd(), esquema.Linea_Cd()});
-        lugares.Lee(destino.propietario, {esquema.Get_Prtry(), esquema.Linea_Prtry()});
+        lugares.Lee(destino.codigo, esquema.Lee_Cd());
+        lugares.Lee(destino.propietario, esquema.Lee_Prtry());
     }
-    lugares.Lee(destino.emisor, {otra.Get_Issr(), otra.Linea_Issr()});
+    lugares.Lee(destino.emisor, otra.Lee_Issr());
 }
 
 void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte,
@@ -45,7 +45,7 @@ void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInfor
 {
     parte.esPersonaJuridica = true;
     lugares.Anota(parte.esPersonaJuridica, organizacion.Linea());
-    lugares.Lee(parte.bic, {organizacion.Get_BICOrBEI(), organizacion.Linea_BICOrBEI()});
+    lugares.Lee(parte.bic, organizacion.Lee_BICOrBEI());
     parte.existeBic = !EsBlanco(parte.bic);
     lugares.Anota(parte.existeBic, organizacion.Linea_BICOrBEI());
     LeeUltimaOtra(organizacion.Get_Othr(),
@@ -62,10 +62,10 @@ void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef&
     if (parte.existeFechaNacimiento) {
         const auto nacimiento = persona.Get_DtAndPlcOfBirth();
         lugares.Anota(parte.existeFechaNacimiento, nacimiento.Linea());
-        lugares.Lee(parte.fechaNacimiento, {nacimiento.Get_BirthDt(), nacimiento.Linea_BirthDt()});
-        lugares.Lee(parte.provinciaNacimiento, {nacimiento.Get_PrvcOfBirth(), nacimiento.Linea_PrvcOfBirth()});
-        lugares.Lee(parte.ciudadNacimiento, {nacimiento.Get_CityOfBirth(), nacimiento.Linea_CityOfBirth()});
-        lugares.Lee(parte.paisNacimiento, {nacimiento.Get_CtryOfBirth(), nacimiento.Linea_CtryOfBirth()});
+        lugares.Lee(parte.fechaNacimiento, nacimiento.Lee_BirthDt());
+        lugares.Lee(parte.provinciaNacimiento, nacimiento.Lee_PrvcOfBirth());
+        lugares.Lee(parte.ciudadNacimiento, nacimiento.Lee_CityOfBirth());
+        lugares.Lee(parte.paisNacimiento, nacimiento.Lee_CtryOfBirth());
     }
     LeeUltimaOtra(persona.Get_Othr(),
                   {parte.itemsPersonaFisica, parte.identificacionPersonaFisica, parte.CodigoPersonaFisica,
@@ -108,13 +108,13 @@ void LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4& agente, 
     if (existeOtra) {
         const auto otraEntidad = entidad.Get_Othr();
         lugares.Anota(existeOtra, otraEntidad.Linea());
-        lugares.Lee(otra, {otraEntidad.Get_Id(), otraEntidad.Linea_Id()});
+        lugares.Lee(otra, otraEntidad.Lee_Id());
     }
 }
 
 void LeeDireccion(const IXMLPostalAddress6& direccion, const tDireccionLeida& leida, tLugaresXml& lugares)
 {
-    lugares.Lee(leida.pais, {direccion.Get_Ctry(), direccion.Linea_Ctry()});
+    lugares.Lee(leida.pais, direccion.Lee_Ctry());
     const auto lineas = direccion.Get_AdrLine();
     lugares.Lee(leida.primeraLinea, {lineas.Get_Item(0), lineas.LineaItem(0)});
     lugares.Lee(leida.segundaLinea, {lineas.Get_Item(1), lineas.LineaItem(1)});
@@ -125,8 +125,8 @@ void LeeDireccion(const IXMLPostalAddress6& direccion, const tDireccionLeida& le
 void LeeProposito(const IXMLPurpose2Choice& proposito, std::string& codigo, std::string& propietario,
                   tLugaresXml& lugares)
 {
-    lugares.Lee(codigo, {proposito.Get_Cd(), proposito.Linea_Cd()});
-    lugares.Lee(propietario, {proposito.Get_Prtry(), proposito.Linea_Prtry()});
+    lugares.Lee(codigo, proposito.Lee_Cd());
+    lugares.Lee(propietario, proposito.Lee_Prtry());
 }
 
 void LeeRegistroBalanza(const VistaXml::TXMLListaNodos<IXMLRegulatoryReporting3>& informes, bool& existe,
@@ -159,10 +159,10 @@ void LeeConcepto(const IXMLRemittanceInformation5& concepto, const tConceptoLeid
         lugares.Anota(campo, ultimo.Linea());
     if (!ultimo.Existe("CdtrRefInf")) return;
     const auto referencia = ultimo.Get_CdtrRefInf();
-    lugares.Lee(leido.referencia, {referencia.Get_Ref(), referencia.Linea_Ref()});
+    lugares.Lee(leido.referencia, referencia.Lee_Ref());
     if (referencia.Existe("Tp")) {
         const auto tipo = referencia.Get_Tp();
-        lugares.Lee(leido.codigo, {tipo.Get_CdOrPrtry().Get_Cd(), tipo.Get_CdOrPrtry().Linea_Cd()});
-        lugares.Lee(leido.emisor, {tipo.Get_Issr(), tipo.Linea_Issr()});
+        lugares.Lee(leido.codigo, tipo.Get_CdOrPrtry().Lee_Cd());
+        lugares.Lee(leido.emisor, tipo.Lee_Issr());
     }
 }

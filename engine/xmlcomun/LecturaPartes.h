@@ -10,7 +10,7 @@
 
 #include "engine/xml/TiposComunes.h"
 #include "engine/xmlcomun/LugaresXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 // Party rule: the identification of a party element that has child elements.
 // The name is kept for the ultimate parties only; the debtor's and the
@@ -82,11 +82,11 @@ void LeeInicioBloque(const tPago& pago, const tInicioBloque& inicio, tLugaresXml
 {
     inicio.existeDocumentos = pago.Existe("NbOfTxs");
     inicio.existeImportes = pago.Existe("CtrlSum");
-    lugares.Lee(inicio.identificacion, {pago.Get_PmtInfId(), pago.Linea_PmtInfId()});
-    lugares.Lee(inicio.metodo, {pago.Get_PmtMtd(), pago.Linea_PmtMtd()});
+    lugares.Lee(inicio.identificacion, pago.Lee_PmtInfId());
+    lugares.Lee(inicio.metodo, pago.Lee_PmtMtd());
     inicio.apunte = pago.Existe("BtchBookg") && pago.Get_BtchBookg().value_or(false);
-    lugares.Lee(inicio.documentos, {pago.Get_NbOfTxs(), pago.Linea_NbOfTxs()});
-    lugares.Lee(inicio.importes, {pago.Get_CtrlSum(), pago.Linea_CtrlSum()});
+    lugares.Lee(inicio.documentos, pago.Lee_NbOfTxs());
+    lugares.Lee(inicio.importes, pago.Lee_CtrlSum());
 }
 
 // The group header's values, alike in both messages: whether it says
@@ -118,8 +118,8 @@ void LeeInicioCabecera(const tInicio& inicio, const tInicioCabecera& c, tLugares
     const auto cabecera = inicio.Get_GrpHdr();
     c.existeImportes = c.vacia || cabecera.Presencia("CtrlSum") == VistaXml::tPresencia::ConContenido;
     lugares.Anota(c.vacia, inicio.Linea());
-    lugares.Lee(c.mensaje, {cabecera.Get_MsgId(), cabecera.Linea_MsgId()});
-    lugares.Lee(c.fechaHora, {cabecera.Get_CreDtTm(), cabecera.Linea_CreDtTm()});
-    lugares.Lee(c.documentos, {cabecera.Get_NbOfTxs(), cabecera.Linea_NbOfTxs()});
-    lugares.Lee(c.importes, {cabecera.Get_CtrlSum(), cabecera.Linea_CtrlSum()});
+    lugares.Lee(c.mensaje, cabecera.Lee_MsgId());
+    lugares.Lee(c.fechaHora, cabecera.Lee_CreDtTm());
+    lugares.Lee(c.documentos, cabecera.Lee_NbOfTxs());
+    lugares.Lee(c.importes, cabecera.Lee_CtrlSum());
 }

@@ -14,8 +14,6 @@ tPosicionXml PosicionCabecera() { return {"0"}; }
 
 tPosicionXml PosicionBloque(int64_t bloque) { return {MarcaDeBloque(bloque)}; }
 
-tPosicionXml PosicionTransaccion(int64_t bloque, int64_t) { return {MarcaDeBloque(bloque)}; }
-
 tRegistroHallazgos::tRegistroHallazgos(tListaAvisos& ListaDeAvisos, std::string dirpub)
     : ListaDeAvisos_(ListaDeAvisos), dirpub_(std::move(dirpub))
 {

@@ -22,7 +22,6 @@ struct tPosicionXml {
 
 tPosicionXml PosicionCabecera();
 tPosicionXml PosicionBloque(int64_t bloque);
-tPosicionXml PosicionTransaccion(int64_t bloque, int64_t transaccion);
 
 // Records the findings of one verification in its findings list.
 class tRegistroHallazgos {

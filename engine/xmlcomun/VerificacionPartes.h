@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/xmlcomun/ReglasXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 enum class tLugarEsquema : bool { NombreEsquema, Codigo };
 
