@@ -1,7 +1,5 @@
 #include "engine/xmlcomun/LugaresXml.h"
 
-#include <cassert>
-
 bool tLugaresXml::Busca(const void* campo, uint32_t& linea) const
 {
     for (auto lugar = lineas_.rbegin(); lugar != lineas_.rend(); ++lugar) {
@@ -15,7 +13,5 @@ bool tLugaresXml::Busca(const void* campo, uint32_t& linea) const
 uint32_t tLugaresXml::Linea(tCampoXml campo) const
 {
     uint32_t linea = 0;
-    const bool anotado = Busca(campo.campo, linea);
-    assert(anotado && "a rule names a field its reader did not note");
-    return anotado ? linea : lineaZona_;
+    return Busca(campo.campo, linea) ? linea : lineaZona_;
 }

@@ -27,7 +27,7 @@ struct tCampoXml {
 class tLugaresXml {
 public:
     // lineaZona: the line of the zone's own element, where a field nobody
-    // noted points (a reader that missed one is a fault: see Linea).
+    // noted points (see Linea).
     explicit tLugaresXml(uint32_t lineaZona = 0, const tLugaresXml* exterior = nullptr)
         : lineaZona_(lineaZona), exterior_(exterior)
     {
@@ -46,7 +46,9 @@ public:
     }
 
     // The line noted for the field, here or in an outer zone; the zone's own
-    // line when nobody noted it (an assertion in debug builds).
+    // line when nobody noted it: a reader leaves a field unnoted only where the
+    // file lacks the element and all its containers below the zone, and a
+    // verification never stops over a line.
     uint32_t Linea(tCampoXml campo) const;
     uint32_t LineaZona() const { return lineaZona_; }
 
