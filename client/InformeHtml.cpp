@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "client/CopiaDeTrabajo.h"
@@ -10,6 +11,7 @@
 #include "client/TextoPlano.h"
 #include "shared/Codificacion.h"
 #include "shared/NombresInformes.h"
+#include "shared/Norma.h"
 
 namespace fs = std::filesystem;
 
@@ -446,7 +448,8 @@ std::string DevuelvePaginaInforme(const std::string& fichero, const std::string&
 
     const std::vector<std::string> lineas = lineasResumen.value_or(std::vector<std::string>());
     const tResumenRemesa resumen = esXml ? LeeResumenXml(lineas) : LeeResumenPlano(lineas);
-    const bool esAdeudo = norma == "E19S" || norma == "U19";
+    const std::optional<tNorma> codigoNorma = NormaDeCodigo(norma);
+    const bool esAdeudo = codigoNorma && EsNormaDeAdeudos(*codigoNorma);
     // Direct debits are collected for a creditor on a due date; transfers are
     // sent by an originator on an execution date.
     pagina.Lineas({R"(       <DIV class = "informe">)", R"(         <DIV class = "tituloDetalle">)",

@@ -210,12 +210,12 @@ private:
 
 } // namespace
 
-const tEtiquetasNorma& DevuelveEtiquetasNorma(std::string_view norma)
+const tEtiquetasNorma& DevuelveEtiquetasNorma(tNorma norma)
 {
-    return norma == "U19" ? kEtiquetasAdeudos : kEtiquetasTransferencias;
+    return norma == tNorma::U19 ? kEtiquetasAdeudos : kEtiquetasTransferencias;
 }
 
-bool parteFichero(const std::string& Fichero, const std::string& directorioPartes, std::string_view norma,
+bool parteFichero(const std::string& Fichero, const std::string& directorioPartes, tNorma norma,
                   int32_t maxDocumentosBloque, tParticion& particion)
 {
     particion = {};

@@ -4,6 +4,7 @@
 // line, no indentation, so every tag of interest is a whole line.
 #pragma once
 
+#include "shared/Norma.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ struct tEtiquetasNorma {
     std::string_view transaccionCierra;
 };
 
-// "U19" is the direct-debit file; any other norm is the credit transfer.
-const tEtiquetasNorma& DevuelveEtiquetasNorma(std::string_view norma);
+// U19 is the direct-debit file; any other norm is the credit transfer.
+const tEtiquetasNorma& DevuelveEtiquetasNorma(tNorma norma);
 
 struct tParticion {
     // Parts written, over all blocks.
@@ -35,7 +36,7 @@ struct tParticion {
 // DevuelveNombreDirectorioBloque), its parts numbered 000001.xml, 000002.xml...
 // A block without transactions still gets one part, so the verifier sees it.
 // False when the input cannot be read or a part cannot be written.
-bool parteFichero(const std::string& Fichero, const std::string& directorioPartes, std::string_view norma,
+bool parteFichero(const std::string& Fichero, const std::string& directorioPartes, tNorma norma,
                   int32_t maxDocumentosBloque, tParticion& particion);
 
 // The folder name of the block met `ordinal`-th (from 1): ordinal, identifier,

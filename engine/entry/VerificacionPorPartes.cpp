@@ -20,17 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The totals findings the entry point raises itself, by norm.
-struct tCodigosTotales {
-    int32_t importeBloque;
-    int32_t documentosBloque;
-    int32_t importeFichero;
-    int32_t documentosFichero;
-};
-
-const tCodigosTotales kTotalesAdeudos{1082, 1083, 1084, 1085};
-const tCodigosTotales kTotalesTransferencias{2082, 2083, 2084, 2085};
-
 // Every block's totals finding carries block "1", as each part's own findings do.
 constexpr const char* kBloqueDeParte = "1";
 constexpr const char* kBloqueCabecera = "0";
@@ -78,9 +67,9 @@ void Suma(tTotales& totales, int64_t documentos, int64_t centimos)
 
 class tVerificacionPorPartes {
 public:
-    tVerificacionPorPartes(const tPeticionVerificacion& peticion, std::string_view Norma, tVerificador verifica)
+    tVerificacionPorPartes(const tPeticionVerificacion& peticion, tNorma Norma, tVerificador verifica)
         : peticion_(peticion), general_(DevuelveNombresDerivados(peticion.Fichero)), verifica_(verifica),
-          codigos_(Norma == "U19" ? kTotalesAdeudos : kTotalesTransferencias)
+          codigos_(Norma == tNorma::U19 ? kTotalesAdeudos : kTotalesTransferencias)
     {
     }
 
@@ -169,7 +158,7 @@ private:
 
 } // namespace
 
-bool VerificaPorPartes(const tPeticionVerificacion& peticion, std::string_view Norma, int32_t documentosPartix,
+bool VerificaPorPartes(const tPeticionVerificacion& peticion, tNorma Norma, int32_t documentosPartix,
                        tVerificador verifica)
 {
     const tDirectorioPartes directorioPartes(peticion.Fichero);

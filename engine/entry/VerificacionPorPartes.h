@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/reports/Verificador.h"
+#include "shared/Norma.h"
 
 // Verifies the request's file (norm "U19" or "U34") in parts of at most
 // documentosPartix transactions, each with the request's settings and
@@ -17,5 +18,5 @@
 // findings; the summary gets one line per block under the file's line. A file
 // without any block is verified whole. True when every part passed and no
 // totals finding was reported.
-bool VerificaPorPartes(const tPeticionVerificacion& peticion, std::string_view Norma, int32_t documentosPartix,
+bool VerificaPorPartes(const tPeticionVerificacion& peticion, tNorma Norma, int32_t documentosPartix,
                        tVerificador verifica);

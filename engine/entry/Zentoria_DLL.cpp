@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -20,6 +21,7 @@
 #include "shared/Llamada.h"
 #include "shared/MapaLineas.h"
 #include "shared/NombresInformes.h"
+#include "shared/Norma.h"
 #include "shared/Normas.h"
 
 namespace {
@@ -29,14 +31,14 @@ constexpr std::size_t kCaracteresListados = 50;
 
 // The norm's settings files and kind (flat norms are filtered by the flat
 // rules and never re-broken) come from the table the callers read too.
-struct tNorma {
+struct tDatosNorma {
     std::string_view codigo;
     // Null until the norm's verifier is built: such a file cannot pass.
     tVerificador verificador;
 };
 
 // One row per norm; a verifier is plugged in by filling in its row's last column.
-constexpr tNorma kNormas[] = {
+constexpr tDatosNorma kNormas[] = {
     {"E19S", VerificarNormaE19S},
     {"E34S", VerificarNormaE34S},
     {"U19", Verifica19SepaXML},
@@ -53,9 +55,9 @@ constexpr bool TieneCadaNormaSuFila()
 }
 static_assert(TieneCadaNormaSuFila(), "one row per norm of shared/Normas.h, in its order");
 
-const tNorma* BuscaNorma(const std::string& Norma)
+const tDatosNorma* BuscaNorma(const std::string& Norma)
 {
-    for (const tNorma& norma : kNormas)
+    for (const tDatosNorma& norma : kNormas)
         if (norma.codigo == Norma) return &norma;
     return nullptr;
 }
@@ -68,7 +70,7 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
 {
     const tAmbitoLlamada llamada;
     const tNombresDerivados nombres = DevuelveNombresDerivados(Fichero);
-    const tNorma* norma = BuscaNorma(Norma);
+    const tDatosNorma* norma = BuscaNorma(Norma);
     const tNormaVerificada* ajustesNorma = BuscaNormaVerificada(Norma);
     const bool esPlano = ajustesNorma != nullptr && ajustesNorma->plano;
     if (ajustesNorma != nullptr) {
@@ -112,7 +114,8 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
         if (ec) return false;
         const tParametrosParticion particion = DevuelveParametrosParticion(tamanoPartix, documentosPartix);
         if (EsFicheroADividir(tamano, particion))
-            return VerificaPorPartes(peticion, Norma, particion.documentosPartix, norma->verificador) &&
+            return VerificaPorPartes(peticion, *NormaDeCodigo(Norma), particion.documentosPartix,
+                                     norma->verificador) &&
                    contenidoCortado.empty();
     }
     return norma->verificador(peticion).correcta && contenidoCortado.empty();

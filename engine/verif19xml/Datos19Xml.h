@@ -1,5 +1,5 @@
 // What the walk of a pain.008.001.02 message hands to its checks: the records
-// it read (shared/Tipos.h) and the facts about which optional elements the
+// it read and the facts about which optional elements the
 // file carries. A read of an absent element gives empty text, so every
 // presence-dependent rule asks these facts, never the text alone.
 #pragma once
@@ -7,7 +7,96 @@
 #include <cstdint>
 #include <string>
 
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/LugaresXml.h"
+#include "engine/xmlcomun/DatosParte.h"
+
+// Group header of a direct-debit XML message (GrpHdr).
+struct tPresentador {
+    std::string nombrePresentador;
+    std::string IdentifMensaje;
+    std::string FechaCreacion;
+    std::string documentos;
+    std::string importes;
+    tInformacionOrdyBenef OpcionalesPresentador;
+};
+
+// One payment-information block of a direct-debit XML message (PmtInf).
+struct tAcreedores {
+    std::string Identificador;
+    std::string MetodoPago;
+    std::string CodigoTipopago;
+    std::string CodigoLocalTipoPago;
+    std::string TipoSecuencia;
+    std::string CategoriaProposito;
+    std::string PropietarioProposito;
+    std::string fechaCobro;
+    std::string Nombre_ordenante;
+    std::string isoPais;
+    std::string direccion;
+    std::string cuenta;
+    std::string moneda;
+    std::string bic;
+    std::string identifAcreedor;
+    std::string gastos;
+    // The creditor identifier; taken from each transaction when the block has none.
+    std::string identifPrivAcreedor;
+    std::string identifPrivPropAcreedor;
+    std::string identifPrivPropAcreedorCodigo;
+    std::string documentos;
+    std::string importes;
+    bool Apunte = false;
+    int32_t itemsPersonaFisica = 0;
+    tInformacionOrdyBenef OpcionalesUltimoAcreedor;
+};
+
+// The mandate as it was before an amendment (AmdmntInfDtls).
+struct tInformacionMandato {
+    std::string IdentificacionMandatoOriginal;
+    std::string NombreAcreedorOriginal;
+    std::string IdentificadorAcreedorOriginal;
+    std::string PropietarioIdentificadorAcreedorOriginal;
+    std::string CuentaDeudorOriginal;
+    std::string EntidadDeudorOriginal;
+    std::string FirmaElectronica;
+};
+
+// One direct-debit transaction (DrctDbtTxInf).
+struct tDeudores {
+    std::string identifInstrucion;
+    std::string identifExtremoAExtremo;
+    std::string CodigoTipopago;
+    std::string CodigoLocalTipoPago;
+    std::string TipoSecuencia;
+    std::string CategoriaProposito;
+    std::string PropietarioProposito;
+    std::string gastos;
+    std::string importe;
+    std::string ref_mandato;
+    std::string bic;
+    std::string identifDeudor;
+    std::string nombreDeudor;
+    std::string fecha_firma;
+    std::string isoPais;
+    std::string direccion;
+    std::string direccion2;
+    std::string cuenta;
+    std::string divisa;
+    std::string conceptoNoEstructurado;
+    std::string CodigoConcepto;
+    std::string ReferenciaConcepto;
+    std::string EmisorConcepto;
+    std::string identifPrivAcreedor;
+    std::string identifPrivPropAcreedor;
+    std::string proposito;
+    std::string propositoPrtry;
+    std::string movil;
+    std::string email;
+    std::string infConceptoAmpliado;
+    tInformacionMandato InformacionMandatoOriginal;
+    tInformacionOrdyBenef opcionalesUltimoAcreedor;
+    tInformacionOrdyBenef opcionalesDeudor;
+    tInformacionOrdyBenef OpcionalesUltimoDeudor;
+};
 
 // Facts of the group header.
 struct tIndicadoresCabecera19 {
@@ -19,6 +108,8 @@ struct tIndicadoresCabecera19 {
     bool es_FSDD = false;
     // GrpHdr/InitgPty has child elements.
     bool ExisteBloquePresentador = false;
+    // Where the header's values were read.
+    tLugaresXml lugares;
 };
 
 // Facts of one payment-information block (PmtInf).
@@ -34,6 +125,8 @@ struct tIndicadoresBloque19 {
     bool ExisteGastosAcreedor = false;                       // ChrgBr is not blank
     bool ReferenciaAcreedorEnCabeceraAcreedor = false;       // CdtrSchmeId has child elements
     bool ReferenciaAcreedorEnIdentificacionJuridica = false; // ... and its Id/OrgId has child elements
+    // Where the block's values were read.
+    tLugaresXml lugares;
 };
 
 // Facts of one transaction (DrctDbtTxInf).
@@ -66,6 +159,9 @@ struct tIndicadoresAdeudo19 {
     bool ExisteConceptoNoEstructurado = false;                       // at least one RmtInf/Ustrd
     int32_t ItemsConceptoDesectructurado = 0;                        // how many RmtInf/Ustrd
     bool ExisteConceptoEstructurado = false;                         // at least one RmtInf/Strd
+    // Where the transaction's values were read (and the block's identifier
+    // when the block has none).
+    tLugaresXml lugares;
 };
 
 // What the checks of the group header see.

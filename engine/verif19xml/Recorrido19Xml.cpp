@@ -20,7 +20,6 @@ namespace {
 class tRecorrido19 {
 public:
     using tDocumento = IXMLDocumento19;
-    static constexpr char kTipoFichero[] = "19XML";
     static constexpr int32_t kDeclaracionErronea = 1233;
     static IXMLDocumento19 NewDocument() { return pain00800102::NewDocument(); }
     static bool LoadDocument(const std::string& fichero, IXMLDocumento19& documento, std::string& fallo)
@@ -36,6 +35,8 @@ public:
     void Recorre(const IXMLDocumento19& documento)
     {
         const auto inicio = documento.Get_CstmrDrctDbtInitn();
+        cabecera_.lugares = tLugaresXml(inicio.Linea());
+        const tEnZonaXml zona(registro_, cabecera_.lugares);
         LeeCabecera(inicio, presentador_, cabecera_);
         CompruebaValoresVerifPresentador19xml({presentador_, cabecera_}, registro_);
         const auto pagos = inicio.Get_PmtInf();
@@ -64,6 +65,8 @@ private:
     {
         tAcreedores acreedor;
         tIndicadoresBloque19 indicadores;
+        indicadores.lugares = tLugaresXml(pago.Linea(), &cabecera_.lugares);
+        const tEnZonaXml zona(registro_, indicadores.lugares);
         LeeBloque(pago, acreedor, indicadores);
         if (primerAcreedor_ && indicadores.existePmtTpInfEnPmtInf) PrimerCodigoLocal_ = acreedor.CodigoLocalTipoPago;
         const tDatosBloque19 bloque{acreedor, indicadores, numero, PrimerCodigoLocal_, cabecera_.es_FSDD};
@@ -86,8 +89,11 @@ private:
     {
         tDeudores deudor;
         tIndicadoresAdeudo19 indicadores;
+        indicadores.lugares = tLugaresXml(transaccion.Linea(), &bloque.indicadores.lugares);
+        const tEnZonaXml zona(registro_, indicadores.lugares);
         LeeAdeudo(transaccion, numero == 0, deudor, indicadores);
-        if (!bloque.indicadores.ReferenciaAcreedorEnCabeceraAcreedor) TomaIdentificadorDeAdeudo(transaccion, acreedor);
+        if (!bloque.indicadores.ReferenciaAcreedorEnCabeceraAcreedor)
+            TomaIdentificadorDeAdeudo(transaccion, acreedor, indicadores.lugares);
         if (primerAcreedor_ && indicadores.existePmtTpInfEnDrctDbtTxInf)
             PrimerCodigoLocal_ = deudor.CodigoLocalTipoPago;
         const tDatosAdeudo19 datos{bloque, deudor, indicadores, numero};
@@ -101,19 +107,18 @@ private:
     void CompruebaTotalesBloque(const tAcreedores& acreedor, const tIndicadoresBloque19& indicadores, int numero)
     {
         if (omitirErroresDeTotales_) return;
-        if (indicadores.ExisteCtrlSumAcreedor && devuelveImporteNumerico(acreedor.importes) != bloque_.centimos)
-            registro_.Registra(1082, PosicionBloque(numero), {"PmtInf", "<CtrlSum>", acreedor.importes});
-        if (indicadores.ExisteEtiquetaNbOfTxs && EnteroOCero(acreedor.documentos) != bloque_.documentos)
-            registro_.Registra(1083, PosicionBloque(numero), {"PmtInf", "<NbOfTxs>", acreedor.documentos});
+        CompruebaTotales({acreedor.importes, indicadores.ExisteCtrlSumAcreedor, acreedor.documentos,
+                          indicadores.ExisteEtiquetaNbOfTxs},
+                         bloque_, kTotalesAdeudos.importeBloque, kTotalesAdeudos.documentosBloque,
+                         PosicionBloque(numero), registro_);
     }
 
     void CompruebaTotalesFichero()
     {
         if (omitirErroresDeTotales_ || cabecera_.NoExisteGrpHdr) return;
-        if (cabecera_.ExisteCtrlSumPresentador && devuelveImporteNumerico(presentador_.importes) != fichero_.centimos)
-            registro_.Registra(1084, PosicionCabecera(), {"GrpHdr", "<CtrlSum>", presentador_.importes});
-        if (EnteroOCero(presentador_.documentos) != fichero_.documentos)
-            registro_.Registra(1085, PosicionCabecera(), {"GrpHdr", "<NbOfTxs>", presentador_.documentos});
+        CompruebaTotales({presentador_.importes, cabecera_.ExisteCtrlSumPresentador, presentador_.documentos, true},
+                         fichero_, kTotalesAdeudos.importeFichero, kTotalesAdeudos.documentosFichero,
+                         PosicionCabecera(), registro_);
     }
 
     tRegistroHallazgos& registro_;

@@ -28,6 +28,14 @@ struct tDatosReglaBloque {
 
 using tReglaBloque = tReglaXml<tDatosReglaBloque>;
 
+tCampoXml Documentos(const tDatosReglaBloque& b) { return b.acreedor().documentos; }
+tCampoXml Importes(const tDatosReglaBloque& b) { return b.acreedor().importes; }
+tCampoXml Nombre(const tDatosReglaBloque& b) { return b.acreedor().Nombre_ordenante; }
+tCampoXml Pais(const tDatosReglaBloque& b) { return b.acreedor().isoPais; }
+tCampoXml Bic(const tDatosReglaBloque& b) { return b.acreedor().bic; }
+tCampoXml ExisteBic(const tDatosReglaBloque& b) { return b.indicadores().ExisteBicAcreedor; }
+tCampoXml OtraEntidad(const tDatosReglaBloque& b) { return b.indicadores().ExisteOthrEnCdtrAgt; }
+
 // The creditor identifier sits in the block, as a private identification
 // with a single Othr: the branch whose identifier and scheme are checked.
 bool IdentificadorPrivadoEnBloque(const tDatosReglaBloque& b)
@@ -38,33 +46,35 @@ bool IdentificadorPrivadoEnBloque(const tDatosReglaBloque& b)
 
 void CompruebaIdentificadorAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
 {
-    CompruebaReferenciaAcreedor(b.acreedor().identifPrivAcreedor, false, "CdtrSchmeId",
-                                PosicionBloque(b.bloque.NumeroAcreedor), registro);
+    CompruebaReferenciaAcreedor(b.acreedor().identifPrivAcreedor, false, PosicionBloque(b.bloque.NumeroAcreedor),
+                                registro);
 }
 
 void CompruebaUltimoAcreedor(const tDatosReglaBloque& b, tRegistroHallazgos& registro)
 {
-    CompruebaAdicionales19Sepa(kFiguraUltimoAcreedorBloque, b.acreedor().OpcionalesUltimoAcreedor, false,
-                               b.bloque.NumeroAcreedor, 0, registro);
+    CompruebaAdicionales19Sepa(kFiguraUltimoAcreedorBloque, b.acreedor().OpcionalesUltimoAcreedor, nullptr,
+                               b.bloque.NumeroAcreedor, registro);
 }
 
 // One row per rule, in the order the checks run.
 const tReglaBloque kReglasBloque[] = {
-    {1021, {"PmtInf", "<PmtMtd>"}, [](const auto& b) { return b.acreedor().MetodoPago != "DD"; }},
-    {1212, {"PmtInf", "<NbOfTxs>"},
+    {1021,
+     [](const auto& b) { return tCampoXml(b.acreedor().MetodoPago); },
+     [](const auto& b) { return b.acreedor().MetodoPago != "DD"; }},
+    {1212, Documentos,
      [](const auto& b) { return cadenaConCerosOBlancosPorLaIzquierda(b.acreedor().documentos); }},
-    {1022, {"PmtInf", "<NbOfTxs>"},
+    {1022, Documentos,
      [](const auto& b) {
          const std::string& documentos = b.acreedor().documentos;
          return b.indicadores().ExisteEtiquetaNbOfTxs &&
                 (!EsNumerico(documentos) || NumeroCaracteres(documentos) > kLargoMaximoDocumentos);
      },
      kSiNo},
-    {1213, {"PmtInf", "<CtrlSum>"},
+    {1213, Importes,
      [](const auto& b) {
          return b.indicadores().ExisteCtrlSumAcreedor && CompruebaCadenaDeImporteErronea(b.acreedor().importes);
      }},
-    {1023, {"PmtInf", "<CtrlSum>"},
+    {1023, Importes,
      [](const auto& b) {
          const std::string& importes = b.acreedor().importes;
          return b.indicadores().ExisteCtrlSumAcreedor &&
@@ -72,64 +82,68 @@ const tReglaBloque kReglasBloque[] = {
      },
      kSiNo},
     // A collection date is a date alone, without a time part.
-    {1028, {"PmtInf", "<ReqdColltnDt>"},
+    {1028, [](const auto& b) { return tCampoXml(b.acreedor().fechaCobro); },
      [](const auto& b) { return !EsFechayHoraValida(b.acreedor().fechaCobro, "", false); }},
-    {1029, {"Cdtr", "<Nm>"}, [](const auto& b) { return EsBlanco(b.acreedor().Nombre_ordenante); }},
-    {1103, {"Cdtr", "<Nm>"},
+    {1029, Nombre, [](const auto& b) { return EsBlanco(b.acreedor().Nombre_ordenante); }},
+    {1103, Nombre,
      [](const auto& b) { return NumeroCaracteres(b.acreedor().Nombre_ordenante) > kLargoMaximoNombre; }, kSiNo},
-    {1198, {"Cdtr", "<PstlAdr>"},
+    {1198, Pais,
      [](const auto& b) { return !EsBlanco(b.acreedor().direccion) && EsBlanco(b.acreedor().isoPais); }},
-    {1030, {"PstlAdr", "<Ctry>"},
+    {1030, Pais,
      [](const auto& b) { return !EsBlanco(b.acreedor().isoPais) && !compruebaIso(b.acreedor().isoPais); }},
-    {1105, {"PstlAdr", "<AdrLine>"}, [](const auto& b) { return b.indicadores().MasDeDosLineasDeDireccion; }},
-    {1031, {"Id", "<IBAN>"}, [](const auto& b) { return !verificaCodigoIBAN(b.acreedor().cuenta); }},
-    {1033, {"CdtrAgt", "<BIC>"},
+    {1105,
+     [](const auto& b) { return tCampoXml(b.indicadores().MasDeDosLineasDeDireccion); },
+     [](const auto& b) { return b.indicadores().MasDeDosLineasDeDireccion; }},
+    {1031,
+     [](const auto& b) { return tCampoXml(b.acreedor().cuenta); },
+     [](const auto& b) { return !verificaCodigoIBAN(b.acreedor().cuenta); }},
+    {1033, Bic,
      [](const auto& b) { return b.indicadores().ExisteBicAcreedor && !compruebaBICsegunNorma(b.acreedor().bic); }},
-    {1047, {"CdtrAgt", "<BIC>"}, [](const auto& b) { return RecortaBlancos(b.acreedor().bic) == kNoFacilitado; },
+    {1047, Bic, [](const auto& b) { return RecortaBlancos(b.acreedor().bic) == kNoFacilitado; },
      kSiNo},
     // The BIC's country (characters 5-6) must be one the IBAN's country is served from.
-    {1034, {"CdtrAgt", "<FinInstnId>"},
+    {1034, ExisteBic,
      [](const auto& b) {
          return b.indicadores().ExisteBicAcreedor &&
                 !CoincideIban_Bic(Trozo(b.acreedor().cuenta, 1, 2), Trozo(b.acreedor().bic, 5, 2), b.dirpub);
      },
      kSiNo},
-    {1217, {"CdtrAgt", "<FinInstnId>"},
+    {1217, ExisteBic,
      [](const auto& b) { return b.indicadores().ExisteBicAcreedor && b.indicadores().ExisteOthrEnCdtrAgt; }},
-    {1214, {"Othr", "<Othr>"}, [](const auto& b) { return b.indicadores().ExisteOthrEnCdtrAgt; }},
-    {1204, {"Othr", "<Othr>"},
+    {1214, OtraEntidad, [](const auto& b) { return b.indicadores().ExisteOthrEnCdtrAgt; }},
+    {1204, OtraEntidad,
      [](const auto& b) {
          return b.indicadores().ExisteOthrEnCdtrAgt && b.acreedor().identifAcreedor != kNoFacilitado;
      }},
     {.cuando = [](const auto& b) { return b.indicadores().ExisteBloqueUltimoOrdenanteCabPago; },
      .comprobacion = CompruebaUltimoAcreedor},
-    {1110, {"UltmtCdtr", "<Nm>"},
+    {1110, [](const auto& b) { return tCampoXml(b.acreedor().OpcionalesUltimoAcreedor.nombre); },
      [](const auto& b) {
          return NumeroCaracteres(b.acreedor().OpcionalesUltimoAcreedor.nombre) > kLargoMaximoNombre;
      }},
-    {1035, {"PmtInf", "<ChrgBr>"},
+    {1035, [](const auto& b) { return tCampoXml(b.acreedor().gastos); },
      [](const auto& b) {
          const std::string& gastos = b.acreedor().gastos;
          return b.indicadores().ExisteGastosAcreedor && !gastos.empty() && gastos != "SLEV";
      }},
     // The creditor identifier of the block: a private identification, one
     // Othr, a valid identifier under the proprietary scheme "SEPA".
-    {1133, {"CdtrSchmeId", "<OrgId>"},
+    {1133, [](const auto& b) { return tCampoXml(b.indicadores().ReferenciaAcreedorEnIdentificacionJuridica); },
      [](const auto& b) {
          return b.indicadores().ReferenciaAcreedorEnCabeceraAcreedor &&
                 b.indicadores().ReferenciaAcreedorEnIdentificacionJuridica;
      }},
-    {1191, {"CdtrSchmeId", "<Othr>"},
+    {1191, [](const auto& b) { return tCampoXml(b.acreedor().itemsPersonaFisica); },
      [](const auto& b) {
          return b.indicadores().ReferenciaAcreedorEnCabeceraAcreedor && b.acreedor().itemsPersonaFisica > 1;
      },
      kSiNo},
     {.cuando = IdentificadorPrivadoEnBloque, .comprobacion = CompruebaIdentificadorAcreedor},
-    {1199, {"CdtrSchmeId", "<Cd>"},
+    {1199, [](const auto& b) { return tCampoXml(b.acreedor().identifPrivPropAcreedorCodigo); },
      [](const auto& b) {
          return IdentificadorPrivadoEnBloque(b) && !EsBlanco(b.acreedor().identifPrivPropAcreedorCodigo);
      }},
-    {1036, {"CdtrSchmeId", "<Prtry>"},
+    {1036, [](const auto& b) { return tCampoXml(b.acreedor().identifPrivPropAcreedor); },
      [](const auto& b) { return IdentificadorPrivadoEnBloque(b) && b.acreedor().identifPrivPropAcreedor != "SEPA"; },
      kSiNo},
 };
@@ -150,7 +164,8 @@ struct tTipoPago19 {
     const std::string& dirpub;
 };
 
-// The block's information prevails; a transaction's counts only in a block without one.
+// The block's information prevails; a transaction's counts only in a block
+// without one. Given nowhere, it is the block's that is missing.
 tTipoPago19 DevuelveTipoPago(const tDatosAdeudo19& adeudo, const std::string& dirpub)
 {
     const tDatosBloque19& bloque = adeudo.bloque;
@@ -166,37 +181,37 @@ tTipoPago19 DevuelveTipoPago(const tDatosAdeudo19& adeudo, const std::string& di
                            .es_FSDD = bloque.es_FSDD,
                            .dirpub = dirpub};
     };
-    if (bloque.indicadores.existePmtTpInfEnPmtInf)
+    if (bloque.indicadores.existePmtTpInfEnPmtInf || !adeudo.indicadores.existePmtTpInfEnDrctDbtTxInf)
         return tipo(bloque.acreedor, true, bloque.indicadores.ExisteCategoriaPropositoOrd);
     return tipo(adeudo.adeudo, false, adeudo.indicadores.existeCategoriaPropositoAdeudo);
 }
 
 using tReglaTipoPago = tReglaXml<tTipoPago19>;
 
-std::string_view CodigoTipopago(const tTipoPago19& t) { return t.CodigoTipopago; }
-std::string_view CodigoLocal(const tTipoPago19& t) { return t.CodigoLocalTipoPago; }
-std::string_view TipoSecuencia(const tTipoPago19& t) { return t.TipoSecuencia; }
+tCampoXml CodigoTipopago(const tTipoPago19& t) { return t.CodigoTipopago; }
+tCampoXml CodigoLocal(const tTipoPago19& t) { return t.CodigoLocalTipoPago; }
+tCampoXml TipoSecuencia(const tTipoPago19& t) { return t.TipoSecuencia; }
 
 bool EsInstrumentoLocal(std::string_view codigo) { return codigo == "COR1" || codigo == "CORE" || codigo == "B2B"; }
 
 // A code that is missing points at the payment type information itself.
 const tReglaTipoPago kReglasTipoPago[] = {
-    {1024, {"SvcLvl", "<Cd>", CodigoTipopago},
+    {1024, CodigoTipopago,
      [](const auto& t) { return !EsBlanco(t.CodigoTipopago) && t.CodigoTipopago != "SEPA"; }},
-    {1024, {"PmtTpInf", "<PmtTpInf>"}, [](const auto& t) { return EsBlanco(t.CodigoTipopago); }},
-    {1234, {"LclInstrm", "<Cd>"}, [](const auto& t) { return t.deBloque && t.CodigoLocalTipoPago == "COR1"; }},
-    {1025, {"LclInstrm", "<Cd>", CodigoLocal},
+    {1024, CodigoTipopago, [](const auto& t) { return EsBlanco(t.CodigoTipopago); }},
+    {1234, CodigoLocal, [](const auto& t) { return t.deBloque && t.CodigoLocalTipoPago == "COR1"; }},
+    {1025, CodigoLocal,
      [](const auto& t) { return !EsBlanco(t.CodigoLocalTipoPago) && !EsInstrumentoLocal(t.CodigoLocalTipoPago); }},
-    {1025, {"PmtTpInf", "<PmtTpInf>"}, [](const auto& t) { return EsBlanco(t.CodigoLocalTipoPago); }},
-    {1217, {"LclInstrm", "<Cd>"}, [](const auto& t) { return t.es_FSDD && t.CodigoLocalTipoPago == "COR1"; }},
+    {1025, CodigoLocal, [](const auto& t) { return EsBlanco(t.CodigoLocalTipoPago); }},
+    {1217, CodigoLocal, [](const auto& t) { return t.es_FSDD && t.CodigoLocalTipoPago == "COR1"; }},
     // CORE, COR1 and B2B collections cannot be mixed in one file.
-    {1097, {"LclInstrm", "<Cd>"}, [](const auto& t) { return t.CodigoLocalTipoPago != t.PrimerCodigoLocal; }},
-    {1026, {"PmtTpInf", "<SeqTp>", TipoSecuencia},
+    {1097, CodigoLocal, [](const auto& t) { return t.CodigoLocalTipoPago != t.PrimerCodigoLocal; }},
+    {1026, TipoSecuencia,
      [](const auto& t) { return !EsBlanco(t.TipoSecuencia) && !CompruebaTipoAdeudo(t.TipoSecuencia); }},
-    {1026, {"PmtTpInf", "<PmtTpInf>"}, [](const auto& t) { return EsBlanco(t.TipoSecuencia); }},
-    {1196, {"CtgyPurp", "<Prtry>"},
+    {1026, TipoSecuencia, [](const auto& t) { return EsBlanco(t.TipoSecuencia); }},
+    {1196, [](const auto& t) { return tCampoXml(t.PropietarioProposito); },
      [](const auto& t) { return t.existeCategoria && !EsBlanco(t.PropietarioProposito); }},
-    {1027, {"CtgyPurp", "<Cd>"},
+    {1027, [](const auto& t) { return tCampoXml(t.CategoriaProposito); },
      [](const auto& t) {
          return t.existeCategoria && EsBlanco(t.PropietarioProposito) &&
                 !compruebaTipoPropositoMotivoXML(t.CategoriaProposito, t.dirpub + kFicheroTipos);
@@ -217,11 +232,10 @@ void compruebaValoresPaymentTypeInfo(const tDatosAdeudo19& adeudo, tRegistroHall
     const bool enBloque = bloque.indicadores.existePmtTpInfEnPmtInf;
     const bool enAdeudo = adeudo.indicadores.existePmtTpInfEnDrctDbtTxInf;
     const tPosicionXml posicionBloque = PosicionBloque(bloque.NumeroAcreedor);
-    const tPosicionXml posicionAdeudo = PosicionTransaccion(bloque.NumeroAcreedor, adeudo.NumeroAdeudo);
-    if (enBloque && enAdeudo) registro.Registra(1222, posicionBloque, {"PmtInf", "<PmtTpInf>"});
-    if (!enBloque && enAdeudo) registro.Registra(1221, posicionAdeudo, {"PmtTpInf", "<PmtTpInf>"});
-    AplicaReglas(kReglasTipoPago, DevuelveTipoPago(adeudo, registro.dirpub()), registro,
-                 enBloque ? posicionBloque : posicionAdeudo);
+    if (enBloque && enAdeudo) registro.Registra(1222, posicionBloque, bloque.indicadores.existePmtTpInfEnPmtInf);
+    if (!enBloque && enAdeudo)
+        registro.Registra(1221, posicionBloque, adeudo.indicadores.existePmtTpInfEnDrctDbtTxInf);
+    AplicaReglas(kReglasTipoPago, DevuelveTipoPago(adeudo, registro.dirpub()), registro, posicionBloque);
 }
 
 bool CompruebaIdentificacionEntidadyTipoSecuencia(const tAcreedores& acreedor, std::string_view entidadOriginal)

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/xmlcomun/ReglasXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 // Figures: the party a record describes.
 inline constexpr int32_t kFiguraPresentador = 1;          // GrpHdr/InitgPty
@@ -16,9 +16,9 @@ inline constexpr int32_t kFiguraDeudor = 4;               // DrctDbtTxInf/Dbtr
 inline constexpr int32_t kFiguraUltimoDeudor = 5;         // DrctDbtTxInf/UltmtDbtr
 
 // Checks the identification of one party (called only when its element has
-// child elements). aExisteBloqueUltimoOrdenanteCabPago (the block also has an
-// ultimate creditor) counts for figure 3 only; the numbers are the block's and
-// the transaction's, from 0. Another figure checks nothing.
+// child elements). ultimoAcreedorEnBloque (the block's fact that it also has
+// an ultimate creditor; null where there is none) counts for figure 3 only;
+// NumeroAcreedor is the block's, from 0. Another figure checks nothing.
 void CompruebaAdicionales19Sepa(int32_t aBLoque, const tInformacionOrdyBenef& infAdicional,
-                                bool aExisteBloqueUltimoOrdenanteCabPago, int64_t NumeroAcreedor, int64_t Numeroadeudo,
+                                const bool* ultimoAcreedorEnBloque, int64_t NumeroAcreedor,
                                 tRegistroHallazgos& registro);

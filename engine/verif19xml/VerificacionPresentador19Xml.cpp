@@ -12,46 +12,49 @@ using tRegla = tReglaXml<tDatosCabecera19>;
 
 constexpr std::size_t kLargoMaximoNombre = 70;
 
-std::string_view Documentos(const tDatosCabecera19& c) { return c.presentador.documentos; }
-std::string_view Importes(const tDatosCabecera19& c) { return c.presentador.importes; }
-std::string_view FechaCreacion(const tDatosCabecera19& c) { return c.presentador.FechaCreacion; }
+tCampoXml Documentos(const tDatosCabecera19& c) { return c.presentador.documentos; }
+tCampoXml Importes(const tDatosCabecera19& c) { return c.presentador.importes; }
+tCampoXml FechaCreacion(const tDatosCabecera19& c) { return c.presentador.FechaCreacion; }
+tCampoXml Nombre(const tDatosCabecera19& c) { return c.presentador.nombrePresentador; }
 
 void CompruebaParteIniciadora(const tDatosCabecera19& c, tRegistroHallazgos& registro)
 {
-    CompruebaAdicionales19Sepa(kFiguraPresentador, c.presentador.OpcionalesPresentador, false, 0, 0, registro);
+    CompruebaAdicionales19Sepa(kFiguraPresentador, c.presentador.OpcionalesPresentador, nullptr, 0, registro);
 }
 
 // One row per rule, in the order the checks run.
 const tRegla kReglasCabecera[] = {
     {1210,
-     {"GrpHdr", "<NbOfTxs>", Documentos},
+     Documentos,
      [](const auto& c) { return cadenaConCerosOBlancosPorLaIzquierda(c.presentador.documentos); }},
     {1001,
-     {"GrpHdr", "<NbOfTxs>", Documentos},
+     Documentos,
      [](const auto& c) {
          int64_t valor = 0;
          return !CampoNumerico(c.presentador.documentos, valor);
      },
      kSiNo},
     {1211,
-     {"GrpHdr", "<CtrlSum>", Importes},
+     Importes,
      [](const auto& c) {
          return c.indicadores.ExisteCtrlSumPresentador && CompruebaCadenaDeImporteErronea(c.presentador.importes);
      }},
     {1002,
-     {"GrpHdr", "<CtrlSum>", Importes},
+     Importes,
      [](const auto& c) { return c.indicadores.ExisteCtrlSumPresentador && !importeValido(c.presentador.importes); },
      kSiNo},
-    {1019, {"InitgPty", "<Nm>"}, [](const auto& c) { return EsBlanco(c.presentador.nombrePresentador); }},
+    {1019, Nombre, [](const auto& c) { return EsBlanco(c.presentador.nombrePresentador); }},
     {1102,
-     {"InitgPty", "<Nm>"},
+     Nombre,
      [](const auto& c) {
          return NumeroCaracteres(RecortaBlancos(c.presentador.nombrePresentador)) > kLargoMaximoNombre;
      },
      kSiNo},
-    {1096, {"GrpHdr", "<MsgId>"}, [](const auto& c) { return c.presentador.IdentifMensaje.empty(); }},
+    {1096,
+     [](const auto& c) { return tCampoXml(c.presentador.IdentifMensaje); },
+     [](const auto& c) { return c.presentador.IdentifMensaje.empty(); }},
     {1004,
-     {"GrpHdr", "<CreDtTm>", FechaCreacion},
+     FechaCreacion,
      [](const auto& c) { return !FechaHoraCreacionValida(c.presentador.FechaCreacion); }},
     {.cuando = [](const auto& c) { return c.indicadores.ExisteBloquePresentador; },
      .comprobacion = CompruebaParteIniciadora},
@@ -62,7 +65,7 @@ const tRegla kReglasCabecera[] = {
 void CompruebaValoresVerifPresentador19xml(const tDatosCabecera19& cabecera, tRegistroHallazgos& registro)
 {
     if (cabecera.indicadores.NoExisteGrpHdr) {
-        registro.Registra(1116, PosicionCabecera(), {"CstmrDrctDbtInitn", "<CstmrDrctDbtInitn>"});
+        registro.Registra(1116, PosicionCabecera(), cabecera.indicadores.NoExisteGrpHdr);
         return;
     }
     AplicaReglas(kReglasCabecera, cabecera, registro, PosicionCabecera());

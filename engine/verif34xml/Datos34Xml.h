@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/LugaresXml.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 // Lengths, in characters, the parties' names and first address line may
 // have: a SEPA transfer's names 70; a non-SEPA transfer's or a cheque's
@@ -35,6 +36,8 @@ struct tIndicadoresCabecera34 {
     // GrpHdr/CtrlSum carries a value (also true when there is no group header).
     bool ExisteCtrlSumCabeceraRem = true;
     bool existeBloqueIniciadora = false; // InitgPty has child elements
+    // Where the header's values were read.
+    tLugaresXml lugares;
 };
 
 // The payment type information (PmtTpInf) of a block or of a transaction.
@@ -84,6 +87,8 @@ struct tIndicadoresPago34 {
     // first creditor account.
     std::string MetodoPago;
     std::string OthrDentroDeDbrtAgt; // DbtrAgt/FinInstnId/Othr/Id
+    // Where the block's values were read.
+    tLugaresXml lugares;
 };
 
 // A cheque's instruction (ChqInstr).
@@ -141,9 +146,13 @@ struct tIndicadoresTransferencia34 {
     bool etiquetaFinInstnId = false;     // CdtrAgt is there and its FinInstnId has no child elements
     bool ExisteBICEnCdtrAgt = false;     // CdtrAgt is there with a BIC
     bool ExisteOthrEnCdtrAgt = false;    // CdtrAgt is there and FinInstnId/Othr has child elements
+    bool ExisteCdtrAcct = false;         // CdtrAcct is there
     bool ExisteRegistroBalanza = false;  // the first RgltryRptg has child elements
     bool TraeConceptoDesordenado = false; // at least one RmtInf/Ustrd
+    bool TraeConceptoEstructurado = false; // at least one RmtInf/Strd
     int32_t ItemsConceptoDesordenado = 0;
+    // Where the transaction's values were read.
+    tLugaresXml lugares;
 };
 
 // Block-level conditions that the transactions' checks report once per

@@ -46,7 +46,6 @@ struct tMismoDia {
 class tRecorrido34 {
 public:
     using tDocumento = IXMLDocumento34;
-    static constexpr char kTipoFichero[] = "34XML";
     static constexpr int32_t kDeclaracionErronea = 2233;
     static IXMLDocumento34 NewDocument() { return pain00100103::NewDocument(); }
     static bool LoadDocument(const std::string& fichero, IXMLDocumento34& documento, std::string& fallo)
@@ -62,6 +61,8 @@ public:
     void Recorre(const IXMLDocumento34& documento)
     {
         const auto inicio = documento.Get_CstmrCdtTrfInitn();
+        indicadoresCabecera_.lugares = tLugaresXml(inicio.Linea());
+        const tEnZonaXml zona(registro_, indicadoresCabecera_.lugares);
         LeeCabecera34(inicio, cabecera_, indicadoresCabecera_);
         compruebaDatosCabeceraRemesa({cabecera_, indicadoresCabecera_}, registro_);
         const auto pagos = inicio.Get_PmtInf();
@@ -88,6 +89,8 @@ private:
     {
         tBloqueCabeceraInformacionDelPago pago;
         tIndicadoresPago34 indicadores;
+        indicadores.lugares = tLugaresXml(elemento.Linea(), &indicadoresCabecera_.lugares);
+        const tEnZonaXml zona(registro_, indicadores.lugares);
         LeePago34(elemento, pago, indicadores);
         indicadores.MetodoPago = ExtraeMetodoPago(pago.MetodoDePago, IbanPrimeraTransferencia(elemento),
                                                   registro_.dirpub());
@@ -106,10 +109,12 @@ private:
             transferencia.esSepa = clase;
             tIndicadoresTransferencia34 indicadoresTransferencia;
             const auto t = transferencias.Get_Item(j);
+            indicadoresTransferencia.lugares = tLugaresXml(t.Linea(), &indicadores.lugares);
+            const tEnZonaXml zonaTransferencia(registro_, indicadoresTransferencia.lugares);
             CompruebaMismoDiaBloque(pago, numero);
             LeeTipoDePago34(t, transferencia, indicadoresTransferencia);
             if (indicadoresTransferencia.ExistePmtTpInfEnInfoTransferencia)
-                CompruebaMismoDiaTransferencia(transferencia, numero, j);
+                CompruebaMismoDiaTransferencia(transferencia, numero);
             LeeTransferencia34(t, transferencia, indicadoresTransferencia);
             avanza = compruebaDatosInformacionTransferencia(bloque, transferencia, indicadoresTransferencia, j,
                                                             comprobados, registro_);
@@ -130,38 +135,33 @@ private:
     {
         const std::string& codigo = pago.TipoDePago.CodigoInstrumentoLocal;
         if (!mismoDiaOrdenante_.Coincide(codigo))
-            RegistraPropio(kMezclaMismoDia, PosicionBloque(numero), {"LclInstrm", "<Cd>", codigo});
+            RegistraPropio(kMezclaMismoDia, PosicionBloque(numero), codigo);
     }
 
-    void CompruebaMismoDiaTransferencia(const tBloqueInformacionTransferenciaIndividual& t, int bloque,
-                                        int transferencia)
+    void CompruebaMismoDiaTransferencia(const tBloqueInformacionTransferenciaIndividual& t, int bloque)
     {
         const std::string& codigo = t.TipoDePago.CodigoInstrumentoLocal;
-        if (!mismoDiaLibrado_.Coincide(codigo))
-            RegistraPropio(kMezclaMismoDia, PosicionTransaccion(bloque, transferencia), {"LclInstrm", "<Cd>", codigo});
+        if (!mismoDiaLibrado_.Coincide(codigo)) RegistraPropio(kMezclaMismoDia, PosicionBloque(bloque), codigo);
     }
 
     // "3001" is always an error.
-    void RegistraPropio(const char* mensaje, const tPosicionXml& posicion, const tLugarXml& lugar)
+    void RegistraPropio(const char* mensaje, const tPosicionXml& posicion, tCampoXml campo)
     {
-        registro_.RegistraErrorEn("3001", mensaje, posicion, lugar);
-        lineaPropia_ = registro_.UltimaLinea();
-    }
-
-    void RegistraTotal(int32_t codigo, const tPosicionXml& posicion, const tLugarXml& lugar)
-    {
-        if (registro_.Registra(codigo, posicion, lugar)) lineaPropia_ = registro_.UltimaLinea();
+        registro_.RegistraErrorEn("3001", mensaje, posicion, campo);
+        lineaPropia_ = std::to_string(registro_.Linea(campo));
     }
 
     void CompruebaTotalesBloque(const tBloqueCabeceraInformacionDelPago& pago, const tIndicadoresPago34& indicadores,
                                 int numero)
     {
         if (omitirErroresDeTotales_) return;
-        if (indicadores.ExisteCtrlSumOrdenante && devuelveImporteNumerico(pago.ControlSuma) != bloque_.centimos)
-            RegistraTotal(2082, PosicionBloque(numero), {"PmtInf", "<CtrlSum>", pago.ControlSuma});
-        // A block without a declared count counts as declaring none.
-        if (EnteroOCero(pago.NumeroOperaciones) != bloque_.documentos)
-            RegistraTotal(2083, PosicionBloque(numero), {"PmtInf", "<NbOfTxs>", pago.NumeroOperaciones});
+        // Both are optional in a block: compared only when the block has them.
+        const std::string* registrado = CompruebaTotales(
+            {pago.ControlSuma, indicadores.ExisteCtrlSumOrdenante, pago.NumeroOperaciones,
+             indicadores.ExisteEtiquetaNbOfTxs},
+            bloque_, kTotalesTransferencias.importeBloque, kTotalesTransferencias.documentosBloque,
+            PosicionBloque(numero), registro_);
+        if (registrado != nullptr) lineaPropia_ = std::to_string(registro_.Linea(*registrado));
     }
 
     // After the whole file: SDCL in both the blocks and the transactions, and
@@ -179,12 +179,10 @@ private:
     void CompruebaTotalesFichero()
     {
         if (omitirErroresDeTotales_) return;
-        if (indicadoresCabecera_.ExisteCtrlSumCabeceraRem &&
-            devuelveImporteNumerico(cabecera_.ControlSuma) != fichero_.centimos)
-            registro_.Registra(2084, PosicionCabecera(), {"CstmrCdtTrfInitn", "<CtrlSum>", cabecera_.ControlSuma});
-        if (EnteroOCero(cabecera_.NumeroOperaciones) != fichero_.documentos)
-            registro_.Registra(2085, PosicionCabecera(),
-                               {"CstmrCdtTrfInitn", "<NbOfTxs>", cabecera_.NumeroOperaciones});
+        CompruebaTotales({cabecera_.ControlSuma, indicadoresCabecera_.ExisteCtrlSumCabeceraRem,
+                          cabecera_.NumeroOperaciones, true},
+                         fichero_, kTotalesTransferencias.importeFichero, kTotalesTransferencias.documentosFichero,
+                         PosicionCabecera(), registro_);
     }
 
     tRegistroHallazgos& registro_;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/xmlcomun/ReglasXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
 
 // Kinds of party, each with its element.
 enum : int32_t {
@@ -22,7 +22,6 @@ enum : int32_t {
 // Checks one party of kind aBloque. aEsSepa is the transaction's kind ("1"
 // a SEPA transfer; empty for the initiating party): the originator, the
 // ultimate debtors and the creditor are only checked on SEPA transfers. The
-// numbers are the block's and the transaction's, from 0. Another kind checks nothing.
+// block number is from 0. Another kind checks nothing.
 void compruebaInformacionAdicional(int32_t aBloque, const tInformacionOrdyBenef& parte, std::string_view aEsSepa,
-                                   int64_t NumeroOrdenante, int64_t NumeroTransferencia,
-                                   tRegistroHallazgos& registro);
+                                   int64_t NumeroOrdenante, tRegistroHallazgos& registro);

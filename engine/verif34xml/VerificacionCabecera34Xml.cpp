@@ -9,34 +9,34 @@ namespace {
 
 using tRegla = tReglaXml<tDatosCabecera34>;
 
-std::string_view Mensaje(const tDatosCabecera34& d) { return d.cabecera.identificacionMensaje; }
-std::string_view FechaHora(const tDatosCabecera34& d) { return d.cabecera.fechaHoraCreacion; }
-std::string_view Operaciones(const tDatosCabecera34& d) { return d.cabecera.NumeroOperaciones; }
-std::string_view Suma(const tDatosCabecera34& d) { return d.cabecera.ControlSuma; }
+tCampoXml Mensaje(const tDatosCabecera34& d) { return d.cabecera.identificacionMensaje; }
+tCampoXml FechaHora(const tDatosCabecera34& d) { return d.cabecera.fechaHoraCreacion; }
+tCampoXml Operaciones(const tDatosCabecera34& d) { return d.cabecera.NumeroOperaciones; }
+tCampoXml Suma(const tDatosCabecera34& d) { return d.cabecera.ControlSuma; }
 
 void CompruebaIniciadora(const tDatosCabecera34& d, tRegistroHallazgos& registro)
 {
-    compruebaInformacionAdicional(kParteIniciadora, d.cabecera.parteIniciadora, "", 0, 0, registro);
+    compruebaInformacionAdicional(kParteIniciadora, d.cabecera.parteIniciadora, "", 0, registro);
 }
 
 // One row per rule, in the order the checks run.
 const tRegla kReglasCabecera[] = {
-    {2001, {"GrpHdr", "<MsgId>", Mensaje}, [](const auto& d) { return EsBlanco(d.cabecera.identificacionMensaje); }},
-    {2002, {"GrpHdr", "<CreDtTm>", FechaHora},
+    {2001, Mensaje, [](const auto& d) { return EsBlanco(d.cabecera.identificacionMensaje); }},
+    {2002, FechaHora,
      [](const auto& d) { return !FechaHoraCreacionValida(d.cabecera.fechaHoraCreacion); }},
-    {2220, {"GrpHdr", "<NbOfTxs>", Operaciones},
+    {2220, Operaciones,
      [](const auto& d) { return cadenaConCerosOBlancosPorLaIzquierda(d.cabecera.NumeroOperaciones); }},
-    {2003, {"GrpHdr", "<NbOfTxs>", Operaciones},
+    {2003, Operaciones,
      [](const auto& d) {
          int64_t valor = 0;
          return !CampoNumerico(d.cabecera.NumeroOperaciones, valor);
      },
      kSiNo},
-    {2221, {"GrpHdr", "<CtrlSum>", Suma},
+    {2221, Suma,
      [](const auto& d) {
          return d.indicadores.ExisteCtrlSumCabeceraRem && CompruebaCadenaDeImporteErronea(d.cabecera.ControlSuma);
      }},
-    {2004, {"GrpHdr", "<CtrlSum>", Suma},
+    {2004, Suma,
      [](const auto& d) { return d.indicadores.ExisteCtrlSumCabeceraRem && !importeValido(d.cabecera.ControlSuma); },
      kSiNo},
     {.cuando = [](const auto& d) { return d.indicadores.existeBloqueIniciadora; },
@@ -49,7 +49,7 @@ void compruebaDatosCabeceraRemesa(const tDatosCabecera34& datos, tRegistroHallaz
 {
     if (datos.indicadores.NoExisteCstmrCdtTrfInitn) return;
     if (datos.indicadores.NoExisteGrpHdr) {
-        registro.Registra(2112, PosicionCabecera(), {"CstmrCdtTrfInitn", "<CstmrCdtTrfInitn>"});
+        registro.Registra(2112, PosicionCabecera(), datos.indicadores.NoExisteGrpHdr);
         return;
     }
     AplicaReglas(kReglasCabecera, datos, registro, PosicionCabecera());

@@ -6,6 +6,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/xmlcomun/CamposXml.h"
 #include "shared/Codificacion.h"
+#include "shared/Tipos.h"
 
 namespace {
 
@@ -26,10 +27,13 @@ const tInformacionOrdyBenef& Ultimo(const tDatosPago34& d) { return d.pago.Datos
 bool Metodo(const tDatosPago34& d, std::string_view metodo) { return d.indicadores.MetodoPago == metodo; }
 bool NoSepaOCheques(const tDatosPago34& d) { return Metodo(d, kNoSepa) || Metodo(d, kCheques); }
 
-std::string_view Operaciones(const tDatosPago34& d) { return P(d).NumeroOperaciones; }
-std::string_view Suma(const tDatosPago34& d) { return P(d).ControlSuma; }
-std::string_view Bic(const tDatosPago34& d) { return P(d).BICEntidadOrdenante; }
-std::string_view Iban(const tDatosPago34& d) { return P(d).Iban; }
+tCampoXml Operaciones(const tDatosPago34& d) { return P(d).NumeroOperaciones; }
+tCampoXml Suma(const tDatosPago34& d) { return P(d).ControlSuma; }
+tCampoXml CampoBic(const tDatosPago34& d) { return P(d).BICEntidadOrdenante; }
+const std::string& Bic(const tDatosPago34& d) { return P(d).BICEntidadOrdenante; }
+tCampoXml NombreOrdenante(const tDatosPago34& d) { return Ordenante(d).nombre; }
+tCampoXml NombreUltimo(const tDatosPago34& d) { return Ultimo(d).nombre; }
+tCampoXml OtraEntidad(const tDatosPago34& d) { return d.indicadores.OthrDentroDeDbrtAgt; }
 std::string_view PaisDelBic(const tDatosPago34& d) { return Trozo(P(d).BICEntidadOrdenante, 5, 2); }
 bool HayBic(const tDatosPago34& d) { return !P(d).BICEntidadOrdenante.empty(); }
 
@@ -59,88 +63,97 @@ void CompruebaIdentificacionOrdenante(const tDatosPago34& d, tRegistroHallazgos&
     const tInformacionOrdyBenef& o = Ordenante(d);
     if (IdentificacionOrdenanteValida(o)) return;
     const tPosicionXml posicion = PosicionBloque(d.NumeroOrdenante);
-    if (!o.identificacionPersonaFisica.empty())
-        registro.Registra(2205, posicion, {"Dbtr", "<Id>", o.identificacionPersonaFisica});
+    if (!o.identificacionPersonaFisica.empty()) registro.Registra(2205, posicion, o.identificacionPersonaFisica);
     else if (!o.identificacionPersonaJuridica.empty())
-        registro.Registra(2205, posicion, {"Dbtr", "<Id>", o.identificacionPersonaJuridica});
-    else registro.Registra(2205, posicion, {"PmtInf", "<Dbtr>"});
+        registro.Registra(2205, posicion, o.identificacionPersonaJuridica);
+    else registro.Registra(2205, posicion, d.indicadores.existeBloqueOrdenanteCabPago);
 }
 
 // One row per rule, in the order the checks run.
 const tRegla kReglasPago[] = {
     // Identification, method, totals, local instrument and date.
-    {2005, {"PmtInf", "<PmtInfId>"}, [](const auto& d) { return EsBlanco(P(d).identificacionInformacionPago); }},
-    {2006, {"PmtInf", "<PmtMtd>", [](const tDatosPago34& d) -> std::string_view { return P(d).MetodoDePago; }},
+    {2005,
+     [](const auto& d) { return tCampoXml(P(d).identificacionInformacionPago); },
+     [](const auto& d) { return EsBlanco(P(d).identificacionInformacionPago); }},
+    {2006, [](const auto& d) { return tCampoXml(P(d).MetodoDePago); },
      [](const auto& d) { return P(d).MetodoDePago != "TRF" && P(d).MetodoDePago != "CHK"; }},
-    {2222, {"PmtInf", "<NbOfTxs>", Operaciones},
+    {2222, Operaciones,
      [](const auto& d) {
          return d.indicadores.ExisteEtiquetaNbOfTxs && cadenaConCerosOBlancosPorLaIzquierda(P(d).NumeroOperaciones);
      }},
-    {2007, {"PmtInf", "<NbOfTxs>", Operaciones},
+    {2007, Operaciones,
      [](const auto& d) {
          return d.indicadores.ExisteEtiquetaNbOfTxs && NumeroDeOperacionesErroneo(P(d).NumeroOperaciones);
      },
      kSiNo},
-    {2223, {"PmtInf", "<CtrlSum>", Suma},
+    {2223, Suma,
      [](const auto& d) {
          return d.indicadores.ExisteCtrlSumOrdenante && CompruebaCadenaDeImporteErronea(P(d).ControlSuma);
      }},
-    {2008, {"PmtInf", "<CtrlSum>", Suma},
+    {2008, Suma,
      [](const auto& d) { return d.indicadores.ExisteCtrlSumOrdenante && !importeValido(P(d).ControlSuma); }, kSiNo},
-    {2100, {"PmtInf", "<CtrlSum>", Suma},
+    {2100, Suma,
      [](const auto& d) { return d.indicadores.ExisteCtrlSumOrdenante && CompruebaImporteA0(P(d).ControlSuma); }},
-    {2208, {"LclInstrm", "<Prtry>"}, [](const auto& d) { return d.indicadores.PrtyBajoInstrumentoLocal; }},
-    {2009, {"PmtInf", "<ReqdExctnDt>", [](const tDatosPago34& d) -> std::string_view { return P(d).FechaDeEjecucion; }},
+    {2208,
+     [](const auto& d) { return tCampoXml(d.indicadores.PrtyBajoInstrumentoLocal); },
+     [](const auto& d) { return d.indicadores.PrtyBajoInstrumentoLocal; }},
+    {2009, [](const auto& d) { return tCampoXml(P(d).FechaDeEjecucion); },
      [](const auto& d) { return !EsFechayHoraValida(P(d).FechaDeEjecucion, "", false); }},
 
     // The originator.
-    {2063, {"Dbtr", "<Nm>"}, [](const auto& d) { return EsBlanco(Ordenante(d).nombre); }},
-    {2104, {"Dbtr", "<Nm>"},
+    {2063, NombreOrdenante, [](const auto& d) { return EsBlanco(Ordenante(d).nombre); }},
+    {2104, NombreOrdenante,
      [](const auto& d) { return Metodo(d, kNoSepa) && NumeroCaracteres(Ordenante(d).nombre) > kLargoNombreNoSepa; }},
-    {2108, {"Dbtr", "<Nm>"},
+    {2108, NombreOrdenante,
      [](const auto& d) { return Metodo(d, kSepa) && NumeroCaracteres(Ordenante(d).nombre) > kLargoNombreSepa; }},
-    {2202, {"Dbtr", "<PstlAdr>"},
+    {2202, [](const auto& d) { return tCampoXml(Ordenante(d).pais); },
      [](const auto& d) { return !EsBlanco(Ordenante(d).direccion) && EsBlanco(Ordenante(d).pais); }},
-    {2064, {"Dbtr", "<Ctry>", [](const tDatosPago34& d) -> std::string_view { return Ordenante(d).pais; }},
+    {2064, [](const auto& d) { return tCampoXml(Ordenante(d).pais); },
      [](const auto& d) { return !Ordenante(d).pais.empty() && !compruebaIso(Ordenante(d).pais); }},
-    {2105, {"Dbtr", "<AdrLine>"},
+    {2105, [](const auto& d) { return tCampoXml(Ordenante(d).direccion); },
      [](const auto& d) { return NoSepaOCheques(d) && NumeroCaracteres(Ordenante(d).direccion) > kLargoDireccion; }},
-    {2089, {"Dbtr", "<AdrLine>"}, [](const auto& d) { return d.indicadores.MasDeDosLineasDeDireccionOrd; }},
+    {2089,
+     [](const auto& d) { return tCampoXml(d.indicadores.MasDeDosLineasDeDireccionOrd); },
+     [](const auto& d) { return d.indicadores.MasDeDosLineasDeDireccionOrd; }},
 
     // The originator's account: an IBAN, never another identification.
-    {2018, {"DbtrAcct", "<Id>", [](const tDatosPago34& d) -> std::string_view { return P(d).IdentificacionBBAN; }},
+    {2018, [](const auto& d) { return tCampoXml(P(d).IdentificacionBBAN); },
      [](const auto& d) { return !EsBlanco(P(d).IdentificacionBBAN); }},
-    {2018, {"DbtrAcct", "<Othr>"}, [](const auto& d) { return d.indicadores.ExisteEspacioBBANOrdenante; }, kSiNo},
-    {2011, {"DbtrAcct", "<IBAN>", Iban},
+    {2018,
+     [](const auto& d) { return tCampoXml(d.indicadores.ExisteEspacioBBANOrdenante); },
+     [](const auto& d) { return d.indicadores.ExisteEspacioBBANOrdenante; }, kSiNo},
+    {2011, [](const auto& d) { return tCampoXml(P(d).Iban); },
      [](const auto& d) { return !EsBlanco(P(d).Iban) && !verificaCodigoIBAN(P(d).Iban); }, kSiNo},
 
     // The originator's agent.
-    {2014, {"DbtrAgt", "<BIC>", Bic},
+    {2014, CampoBic,
      [](const auto& d) { return BicSinOtra(d) && HayBic(d) && !compruebaBICsegunNorma(Bic(d)); }},
-    {2230, {"DbtrAgt", "<BIC>", Bic},
+    {2230, CampoBic,
      [](const auto& d) { return BicSinOtra(d) && (Bic(d) == kNoFacilitado || Bic(d) == "NOTREQUIRED"); }, kSiNo},
-    {2030, {"DbtrAgt", "<BIC>", Bic},
+    {2030, CampoBic,
      [](const auto& d) {
          return BicSinOtra(d) && HayBic(d) && EsSepa(PaisDelBic(d)) &&
                 !CoincideIban_Bic(Trozo(P(d).Iban, 1, 2), PaisDelBic(d), d.dirpub);
      },
      kSiNo},
-    {2234, {"DbtrAgt", "<BIC>", Bic}, [](const auto& d) { return BicSinOtra(d) && HayBic(d) && !EsSepa(PaisDelBic(d)); },
+    {2234, CampoBic, [](const auto& d) { return BicSinOtra(d) && HayBic(d) && !EsSepa(PaisDelBic(d)); },
      kSiNo},
-    {2206, {"DbtrAgt", "<Id>"},
+    {2206, OtraEntidad,
      [](const auto& d) {
          return !d.indicadores.OthrDentroDeDbrtAgt.empty() && d.indicadores.OthrDentroDeDbrtAgt != kNoFacilitado;
      }},
-    {2232, {"DbtrAgt", "<Id>"}, [](const auto& d) { return d.indicadores.ExisteOthrEnDbtrAgt; }},
+    {2232, OtraEntidad, [](const auto& d) { return d.indicadores.ExisteOthrEnDbtrAgt; }},
 
     // The block's ultimate debtor.
-    {2097, {"PmtInf", "<UltmtDbtr>"},
+    {2097, [](const auto& d) { return tCampoXml(d.indicadores.existeBloqueUltOrdenanteCabPago); },
      [](const auto& d) { return d.indicadores.existeBloqueUltOrdenanteCabPago && Metodo(d, kCheques); }},
-    {2101, {"UltmtDbtr", "<Nm>"},
+    {2101, NombreUltimo,
      [](const auto& d) { return NoSepaOCheques(d) && NumeroCaracteres(Ultimo(d).nombre) > kLargoNombreNoSepa; }},
-    {2109, {"UltmtDbtr", "<Nm>"},
+    {2109, NombreUltimo,
      [](const auto& d) { return Metodo(d, kSepa) && NumeroCaracteres(Ultimo(d).nombre) > kLargoNombreSepa; }},
-    {2092, {"UltmtDbtr", "<PstlAdr>"}, [](const auto& d) { return d.indicadores.DireccionPostalEnUltimoOrdenante; }},
+    {2092,
+     [](const auto& d) { return tCampoXml(d.indicadores.DireccionPostalEnUltimoOrdenante); },
+     [](const auto& d) { return d.indicadores.DireccionPostalEnUltimoOrdenante; }},
 
     {.cuando = [](const auto&) { return true; }, .comprobacion = CompruebaIdentificacionOrdenante},
 };

@@ -20,9 +20,15 @@ constexpr int kOpcionesSeguras =
 
 constexpr std::size_t kMaxAtributos = 32;
 
+// libxml2 keeps an element's line in 16 bits: the parser's start-of-element
+// handler keeps the line of an element past 65535 in the element's
+// _private, the field libxml2 leaves to the application.
+constexpr uint32_t kLineaTope = 65535;
+
 struct tEstadoLectura {
     std::string primerError;
     bool conDoctype = false;
+    startElementNsSAX2Func abreElemento = nullptr;
 };
 
 tEstadoLectura& Estado(void* contextoParser)
@@ -53,6 +59,18 @@ void RechazaDoctype(void* contextoParser, const xmlChar*, const xmlChar*, const 
 {
     Estado(contextoParser).conDoctype = true;
     xmlStopParser(static_cast<xmlParserCtxt*>(contextoParser));
+}
+
+void AbreElemento(void* contextoParser, const xmlChar* nombre, const xmlChar* prefijo, const xmlChar* uri,
+                  int espacios, const xmlChar** declaraciones, int atributos, int porDefecto,
+                  const xmlChar** valores)
+{
+    auto* contexto = static_cast<xmlParserCtxt*>(contextoParser);
+    Estado(contextoParser).abreElemento(contextoParser, nombre, prefijo, uri, espacios, declaraciones, atributos,
+                                         porDefecto, valores);
+    if (contexto->input == nullptr || contexto->node == nullptr) return;
+    const auto linea = static_cast<uintptr_t>(contexto->input->line);
+    if (linea >= kLineaTope) contexto->node->_private = reinterpret_cast<void*>(linea);
 }
 
 // Where the markup that is not an element ends: a comment, a CDATA section,
@@ -138,6 +156,8 @@ tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, st
     contexto->_private = &estado;
     contexto->sax->serror = AnotaError;
     contexto->sax->internalSubset = RechazaDoctype;
+    estado.abreElemento = contexto->sax->startElementNs;
+    contexto->sax->startElementNs = AbreElemento;
 
     tDocumentoLibxml documento(xmlCtxtReadFile(contexto.get(), fichero.c_str(), nullptr, kOpcionesSeguras | opcionesExtra));
     if (estado.conDoctype) {
@@ -153,6 +173,19 @@ tDocumentoLibxml LeeFicheroXml(const std::string& fichero, int opcionesExtra, st
     xmlFree(const_cast<xmlChar*>(documento->URL));
     documento->URL = nullptr;
     return documento;
+}
+
+uint32_t LineaDeNodo(const xmlNode* nodo)
+{
+    // An attribute or a text stands in its element.
+    while (nodo != nullptr && nodo->type != XML_ELEMENT_NODE) nodo = nodo->parent;
+    for (; nodo != nullptr && nodo->type == XML_ELEMENT_NODE; nodo = nodo->parent) {
+        if (nodo->line == 0) continue;
+        if (nodo->line < kLineaTope) return nodo->line;
+        return nodo->_private != nullptr ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(nodo->_private))
+                                         : kLineaTope;
+    }
+    return 0;
 }
 
 std::optional<tSelloFichero> SelloDeFichero(const std::string& fichero)

@@ -74,6 +74,13 @@ void ConservaDocumento(const std::string& fichero, tDocumentoLibxml documento);
 // to the caller; null when there is none (the caller then parses the file).
 tDocumentoLibxml TomaDocumentoConservado(const std::string& fichero);
 
+// The line where the element's start tag ends in the parsed file, exact past
+// line 65535 (where libxml2 keeps only 65535 for an element). An element
+// created after parsing has no line of its own and takes its parent's: it
+// stands for an element the file lacks, inside that parent. An attribute or
+// a text gives its element's line. 0 for none.
+uint32_t LineaDeNodo(const xmlNode* nodo);
+
 // The element's own text: its text and CDATA children joined, without the
 // text of its child elements.
 std::string TextoDirecto(const xmlNode* elemento);

@@ -206,6 +206,18 @@ void TXMLNodo::Set_Text(std::string_view valor) const
     if (nodo_ != nullptr) CambiaTexto(nodo_, valor);
 }
 
+uint32_t TXMLNodo::Linea() const
+{
+    return LineaDeNodo(nodo_);
+}
+
+uint32_t TXMLNodo::LineaHijo(std::span<const tHijo> hijos, int indice) const
+{
+    if (nodo_ == nullptr) return 0;
+    const xmlNode* hijo = PrimerHijo(nodo_, hijos[indice].nombre, documento_->EspacioNombres());
+    return LineaDeNodo(hijo != nullptr ? hijo : nodo_);
+}
+
 int TXMLNodo::NumeroHijos() const
 {
     int hijos = 0;
@@ -256,6 +268,13 @@ std::string TXMLNodo::LeeTexto(std::span<const tHijo> hijos, int indice) const
 {
     const xmlNode* hijo = HijoOCreado(hijos, indice);
     return hijo != nullptr ? TextoDeElemento(hijo) : std::string();
+}
+
+std::pair<std::string, uint32_t> TXMLNodo::LeeTextoYLinea(std::span<const tHijo> hijos, int indice) const
+{
+    const xmlNode* hijo = HijoOCreado(hijos, indice);
+    if (hijo == nullptr) return {};
+    return {TextoDeElemento(hijo), LineaDeNodo(hijo)};
 }
 
 void TXMLNodo::EscribeTexto(std::span<const tHijo> hijos, int indice, std::string_view valor) const
@@ -316,6 +335,12 @@ int TXMLListaNodosBase::Count() const
 {
     std::vector<xmlNode*> corta;
     return static_cast<int>(Items(corta).size());
+}
+
+uint32_t TXMLListaNodosBase::LineaItem(int i) const
+{
+    const TXMLNodo item = NodoItem(i);
+    return item.EsNulo() ? padre_.Linea() : item.Linea();
 }
 
 TXMLNodo TXMLListaNodosBase::NodoItem(int i) const

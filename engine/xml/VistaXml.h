@@ -18,11 +18,13 @@
 //   holds, ask before reading.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <libxml/tree.h>
@@ -103,8 +105,15 @@ public:
 
     xmlNode* NodoLibxml() const { return nodo_; }
 
+    // Where the element stands in the file (engine/xml/LecturaXml.h): an
+    // element that reading created takes the line of the one it was created
+    // in. 0 for a null handle.
+    uint32_t Linea() const;
+
 protected:
     std::string LeeTexto(std::span<const tHijo> hijos, int indice) const;
+    // The same with the line of the child read (created when absent: its parent's).
+    std::pair<std::string, uint32_t> LeeTextoYLinea(std::span<const tHijo> hijos, int indice) const;
     void EscribeTexto(std::span<const tHijo> hijos, int indice, std::string_view valor) const;
     // Nothing when the text is not an xs:boolean (absent and empty included).
     std::optional<bool> LeeBooleano(std::span<const tHijo> hijos, int indice) const;
@@ -123,6 +132,8 @@ protected:
         return TXMLListaNodos<T>(*this, hijos, indice);
     }
     TXMLListaTextos ListaTextos(std::span<const tHijo> hijos, int indice) const;
+    // The line of the first child of that name; this node's when there is none. Never creates it.
+    uint32_t LineaHijo(std::span<const tHijo> hijos, int indice) const;
 
 private:
     friend class TXMLListaNodosBase;
@@ -141,6 +152,8 @@ class TXMLListaNodosBase {
 public:
     TXMLListaNodosBase(TXMLNodo padre, std::span<const tHijo> hijos, int indice);
     int Count() const;
+    // The line of item i; the parent's outside 0 .. Count() - 1.
+    uint32_t LineaItem(int i) const;
 
 protected:
     // Null handle outside 0 .. Count() - 1.
@@ -211,15 +224,19 @@ bool GuardaDocumento(const TXMLNodo& nodo, const std::string& fichero);
 
 #define ZX_ACCESOR_Texto(nombre, tipo)                                                                            \
     std::string Get_##nombre() const { return LeeTexto(kHijos, i##nombre); }                                      \
+    uint32_t Linea_##nombre() const { return LineaHijo(kHijos, i##nombre); }                                      \
+    std::pair<std::string, uint32_t> Lee_##nombre() const { return LeeTextoYLinea(kHijos, i##nombre); }          \
     void Set_##nombre(std::string_view valor) const { EscribeTexto(kHijos, i##nombre, valor); }
 #define ZX_ACCESOR_Booleano(nombre, tipo)                                                                         \
     std::optional<bool> Get_##nombre() const { return LeeBooleano(kHijos, i##nombre); }                           \
+    uint32_t Linea_##nombre() const { return LineaHijo(kHijos, i##nombre); }                                      \
     void Set_##nombre(bool valor) const { EscribeBooleano(kHijos, i##nombre, valor); }
 #define ZX_ACCESOR_Atributo(nombre, tipo)                                                                         \
     std::string Get_##nombre() const { return LeeAtributo(kHijos, i##nombre); }                                   \
     void Set_##nombre(std::string_view valor) const { EscribeAtributo(kHijos, i##nombre, valor); }
 #define ZX_ACCESOR_Nodo(nombre, tipo)                                                                             \
-    IXML##tipo Get_##nombre() const { return Hijo<IXML##tipo>(kHijos, i##nombre); }
+    IXML##tipo Get_##nombre() const { return Hijo<IXML##tipo>(kHijos, i##nombre); }                               \
+    uint32_t Linea_##nombre() const { return LineaHijo(kHijos, i##nombre); }
 #define ZX_ACCESOR_Lista(nombre, tipo)                                                                            \
     ::VistaXml::TXMLListaNodos<IXML##tipo> Get_##nombre() const { return Lista<IXML##tipo>(kHijos, i##nombre); }
 #define ZX_ACCESOR_ListaTextos(nombre, tipo)                                                                      \

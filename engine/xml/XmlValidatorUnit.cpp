@@ -1,6 +1,7 @@
 #include "engine/xml/XmlValidatorUnit.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,23 +11,13 @@
 
 #include "engine/checks/Cadenas.h"
 #include "engine/xml/LecturaXml.h"
-#include "engine/xml/MensajesXsd.h"
+#include "engine/xml/MensajeErrorXsd.h"
 #include "engine/xml/RutaNodoXml.h"
 #include "shared/Codificacion.h"
 
 namespace {
 
-// A failure line carries 8 characters before its message, as a violation
-// line does: the findings parser keeps a line without position from its
-// ninth character on.
-void AnotaFallo(tListaCadenas& ListaErrXsD, const std::string& mensaje)
-{
-    ListaErrXsD.push_back("ERROR : " + mensaje);
-}
-
-// The source text goes before the position marker on the violation line, so
-// it must stay one short line and never carry the marker itself: the
-// findings parser takes the first "fichero:" as the start of the path.
+// The source text goes before the position on the violation line: one short line.
 std::string TextoFuente(const xmlNode* nodo)
 {
     constexpr std::size_t kLargoMaximo = 512;
@@ -40,29 +31,7 @@ std::string TextoFuente(const xmlNode* nodo)
     }
     for (char& c : texto)
         if (c == '\r' || c == '\n') c = ' ';
-    std::string fuente;
-    std::size_t desde = 0;
-    for (std::size_t marca = texto.find("fichero:"); marca != std::string::npos; marca = texto.find("fichero:", desde)) {
-        fuente.append(texto, desde, marca - desde).append("fichero :");
-        desde = marca + 8;
-    }
-    return fuente.append(texto, desde);
-}
-
-std::string_view TextoDe(const char* texto) { return texto != nullptr ? texto : ""; }
-
-// The violation worded in Spanish from the record's code and strings.
-std::string MensajeEnEspanol(const xmlError& error)
-{
-    const auto* nodo = static_cast<const xmlNode*>(error.node);
-    while (nodo != nullptr && nodo->type != XML_ELEMENT_NODE) nodo = nodo->parent;
-    return DevuelveMensajeXsd({.codigo = error.code,
-                               .elemento = nodo != nullptr ? TextoDe(reinterpret_cast<const char*>(nodo->name)) : "",
-                               .texto1 = TextoDe(error.str1),
-                               .texto2 = TextoDe(error.str2),
-                               .texto3 = TextoDe(error.str3),
-                               .entero1 = error.int1,
-                               .mensaje = TextoDe(error.message)});
+    return texto;
 }
 
 // The violations reported during one validation, with the node each one is
@@ -73,20 +42,27 @@ public:
     {
         if (error != nullptr && error->level >= XML_ERR_ERROR)
             static_cast<tErroresRecogidos*>(errores)->errores_.push_back(
-                {static_cast<const xmlNode*>(error->node), MensajeEnEspanol(*error)});
+                {static_cast<const xmlNode*>(error->node),
+                 std::string(RecortaBlancos(error->message ? error->message : "")),
+                 error->node != nullptr ? LineaDeNodo(static_cast<const xmlNode*>(error->node))
+                                        : static_cast<uint32_t>(std::max(error->line, 0)),
+                 DevuelveMensajeErrorXsd(*error)});
     }
 
     std::optional<tErrorXsd> next() override
     {
         if (siguiente_ == errores_.size()) return std::nullopt;
         tAnotado& error = errores_[siguiente_++];
-        return tErrorXsd{TextoFuente(error.nodo), rutas_.Ruta(error.nodo), std::move(error.razon)};
+        return tErrorXsd{TextoFuente(error.nodo), rutas_.Ruta(error.nodo), std::move(error.razon), error.linea,
+                         std::move(error.mensaje)};
     }
 
 private:
     struct tAnotado {
         const xmlNode* nodo;
         std::string razon;
+        uint32_t linea;
+        std::string mensaje;
     };
     std::vector<tAnotado> errores_;
     std::size_t siguiente_ = 0;
@@ -252,9 +228,18 @@ tListaCadenas& TXmlValidator::GetValidationResultStrings()
     return *FValidationResultStrings;
 }
 
+void TXmlValidator::AnotaFallo(tListaCadenas& ListaErrXsD, const std::string& mensaje)
+{
+    ListaErrXsD.push_back("ERROR : " + mensaje);
+    std::string motivo = mensaje;
+    if (!motivo.empty()) motivo[0] = AMayuscula(motivo[0]);
+    errores_.push_back({.srcText = {}, .errorXPath = {}, .reason = mensaje, .linea = 0, .mensaje = std::move(motivo)});
+}
+
 void TXmlValidator::ProcessParseError(const tErrorXsd& Error, tListaCadenas& ListaErrXsD)
 {
     if (Error.reason.empty()) return;
+    errores_.push_back(Error);
     const std::string posicion = "Posición en fichero: " + Error.errorXPath;
     tListaCadenas& mensajes = GetValidationResultStrings();
     mensajes.push_back("ERROR :" + Error.srcText);

@@ -1,7 +1,9 @@
-// Validation of an XML file against XSD schemas, every schema violation
-// turned into text. Knows nothing of payment norms: the caller picks the schema.
+// Validation of an XML file against XSD schemas: every schema violation as a
+// record (where, why) and as the validator's text. Knows nothing of payment
+// norms: the caller picks the schema.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,11 +11,14 @@
 
 using tListaCadenas = std::vector<std::string>;
 
-// One schema violation as the XML service describes it.
+// One schema violation as the XML service describes it, or one failure to
+// validate at all (no path, line 0).
 struct tErrorXsd {
     std::string srcText;    // the offending element's own text
     std::string errorXPath; // node path of the offending element (RutaNodoXml.h)
     std::string reason;     // the schema validator's explanation
+    uint32_t linea = 0;     // the offending element's line in the file
+    std::string mensaje;    // the finding's text (MensajeErrorXsd.h); the failure's
 };
 
 // Every violation of one validation, handed out one at a time.
@@ -41,6 +46,9 @@ public:
     std::string ValidationResult() const { return GetValidationResult(); }
     tListaCadenas& ValidationResultStrings() { return GetValidationResultStrings(); }
 
+    // Every violation and failure of the validations run, in order.
+    const std::vector<tErrorXsd>& Errores() const { return errores_; }
+
     // True when at least one violation was recorded.
     virtual bool GetHaveValidationResult() const;
     // The message list as one text, each line followed by a line break;
@@ -48,13 +56,17 @@ public:
     virtual std::string GetValidationResult() const;
     // The message list, three lines per violation; created empty on first use.
     virtual tListaCadenas& GetValidationResultStrings();
-    // Records one violation: three lines in the message list and one line
-    // "ERROR :" + source + "Posición en fichero: " + path + reason in
+    // Records one violation: in Errores(), three lines in the message list and
+    // one line "ERROR :" + source + "Posición en fichero: " + path + reason in
     // ListaErrXsD. A violation without reason is skipped.
     virtual void ProcessParseError(const tErrorXsd& Error, tListaCadenas& ListaErrXsD);
     // Hands every violation of Error to ProcessParseError.
     virtual void ProcessParseError2(tErroresXsd& Error, tListaCadenas& ListaErrXsD);
 
 private:
+    // A failure: "ERROR : " + message in ListaErrXsD, and in Errores().
+    void AnotaFallo(tListaCadenas& ListaErrXsD, const std::string& mensaje);
+
     std::unique_ptr<tListaCadenas> FValidationResultStrings;
+    std::vector<tErrorXsd> errores_;
 };

@@ -17,107 +17,152 @@ struct tDestinoOtra {
     bool& conEsquema;
 };
 
-// A party with several other identifications is identified by the last one.
+// A party with several other identifications is identified by the last one;
+// their count is noted at the first.
 template <class tOtras>
-void LeeUltimaOtra(const tOtras& otras, const tDestinoOtra& destino)
+void LeeUltimaOtra(const tOtras& otras, const tDestinoOtra& destino, tLugaresXml& lugares)
 {
     destino.items = otras.Count();
+    // Without an Othr, what it lacks points at the identification itself.
+    for (const tCampoXml campo : {tCampoXml(destino.items), tCampoXml(destino.id), tCampoXml(destino.codigo),
+                                  tCampoXml(destino.propietario), tCampoXml(destino.conEsquema)})
+        lugares.Anota(campo, otras.LineaItem(0));
     if (destino.items == 0) return;
     const auto otra = otras.Get_Item(destino.items - 1);
-    destino.id = otra.Get_Id();
+    lugares.Lee(destino.id, otra.Lee_Id());
     destino.conEsquema = otra.ExisteConHijos("SchmeNm");
     if (destino.conEsquema) {
-        destino.codigo = otra.Get_SchmeNm().Get_Cd();
-        destino.propietario = otra.Get_SchmeNm().Get_Prtry();
+        const auto esquema = otra.Get_SchmeNm();
+        lugares.Anota(destino.conEsquema, esquema.Linea());
+        lugares.Lee(destino.codigo, esquema.Lee_Cd());
+        lugares.Lee(destino.propietario, esquema.Lee_Prtry());
     }
-    destino.emisor = otra.Get_Issr();
+    lugares.Lee(destino.emisor, otra.Lee_Issr());
 }
 
-void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte)
+void LeeOrganizacion(const IXMLOrganisationIdentification4& organizacion, tInformacionOrdyBenef& parte,
+                     tLugaresXml& lugares)
 {
     parte.esPersonaJuridica = true;
-    parte.bic = organizacion.Get_BICOrBEI();
+    lugares.Anota(parte.esPersonaJuridica, organizacion.Linea());
+    lugares.Lee(parte.bic, organizacion.Lee_BICOrBEI());
     parte.existeBic = !EsBlanco(parte.bic);
+    lugares.Anota(parte.existeBic, organizacion.Linea_BICOrBEI());
     LeeUltimaOtra(organizacion.Get_Othr(),
                   {parte.itemsPersonaJuridica, parte.identificacionPersonaJuridica, parte.codigoPersonaJuridica,
-                   parte.propietarioPersonaJuridica, parte.emisorPersonaJuridica, parte.existeNombreEsquema});
+                   parte.propietarioPersonaJuridica, parte.emisorPersonaJuridica, parte.existeNombreEsquema},
+                  lugares);
 }
 
-void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte)
+void LeePersona(const IXMLPersonIdentification5& persona, tInformacionOrdyBenef& parte, tLugaresXml& lugares)
 {
     parte.esPersonaFisica = true;
+    lugares.Anota(parte.esPersonaFisica, persona.Linea());
     parte.existeFechaNacimiento = persona.ExisteConHijos("DtAndPlcOfBirth");
     if (parte.existeFechaNacimiento) {
         const auto nacimiento = persona.Get_DtAndPlcOfBirth();
-        parte.fechaNacimiento = nacimiento.Get_BirthDt();
-        parte.provinciaNacimiento = nacimiento.Get_PrvcOfBirth();
-        parte.ciudadNacimiento = nacimiento.Get_CityOfBirth();
-        parte.paisNacimiento = nacimiento.Get_CtryOfBirth();
+        lugares.Anota(parte.existeFechaNacimiento, nacimiento.Linea());
+        lugares.Lee(parte.fechaNacimiento, nacimiento.Lee_BirthDt());
+        lugares.Lee(parte.provinciaNacimiento, nacimiento.Lee_PrvcOfBirth());
+        lugares.Lee(parte.ciudadNacimiento, nacimiento.Lee_CityOfBirth());
+        lugares.Lee(parte.paisNacimiento, nacimiento.Lee_CtryOfBirth());
     }
     LeeUltimaOtra(persona.Get_Othr(),
                   {parte.itemsPersonaFisica, parte.identificacionPersonaFisica, parte.CodigoPersonaFisica,
-                   parte.propietarioPersonaFisica, parte.emisorPersonaFisica, parte.existeNombreEsquema});
+                   parte.propietarioPersonaFisica, parte.emisorPersonaFisica, parte.existeNombreEsquema},
+                  lugares);
 }
 
 } // namespace
 
-tInformacionOrdyBenef LeeParte(const IXMLPartyIdentification32& elemento, tOpcionesParte opciones)
+void LeeParte(const IXMLPartyIdentification32& elemento, tOpcionesParte opciones, tInformacionOrdyBenef& parte,
+              tLugaresXml& lugares)
 {
-    tInformacionOrdyBenef parte;
+    parte = {};
     if (opciones.conNombre) parte.nombre = elemento.Get_Nm();
-    if (!elemento.Existe("Id")) return parte;
+    lugares.Anota(parte.nombre, elemento.Linea_Nm());
+    // A party identified neither way is pointed at as a whole.
+    lugares.Anota(parte.esPersonaFisica, elemento.Linea());
+    lugares.Anota(parte.esPersonaJuridica, elemento.Linea());
+    if (!elemento.Existe("Id")) return;
     const auto id = elemento.Get_Id();
     if (id.ExisteConHijos("OrgId")) {
-        LeeOrganizacion(id.Get_OrgId(), parte);
+        LeeOrganizacion(id.Get_OrgId(), parte, lugares);
         if (opciones.bicSinOtras && parte.itemsPersonaJuridica == 0) parte.existeBic = true;
     } else if (id.ExisteConHijos("PrvtId")) {
-        LeePersona(id.Get_PrvtId(), parte);
+        LeePersona(id.Get_PrvtId(), parte, lugares);
     }
-    return parte;
 }
 
 void LeeEntidad(const IXMLBranchAndFinancialInstitutionIdentification4& agente, std::string& bic, bool& existeBic,
-                std::string& otra, bool& existeOtra)
+                std::string& otra, bool& existeOtra, tLugaresXml& lugares)
 {
     const auto entidad = agente.Get_FinInstnId();
     const std::string leido = entidad.Get_BIC();
     existeBic = !EsBlanco(leido);
     if (existeBic) bic = leido;
+    lugares.Anota(bic, entidad.Linea_BIC());
+    // Whether there is a BIC is a fact of the institution's identification.
+    lugares.Anota(existeBic, entidad.Linea());
     existeOtra = entidad.ExisteConHijos("Othr");
-    if (existeOtra) otra = entidad.Get_Othr().Get_Id();
+    if (existeOtra) {
+        const auto otraEntidad = entidad.Get_Othr();
+        lugares.Anota(existeOtra, otraEntidad.Linea());
+        lugares.Lee(otra, otraEntidad.Lee_Id());
+    }
 }
 
-tDireccionLeida LeeDireccion(const IXMLPostalAddress6& direccion)
+void LeeDireccion(const IXMLPostalAddress6& direccion, const tDireccionLeida& leida, tLugaresXml& lugares)
 {
-    tDireccionLeida leida;
-    leida.pais = direccion.Get_Ctry();
+    lugares.Lee(leida.pais, direccion.Lee_Ctry());
     const auto lineas = direccion.Get_AdrLine();
-    leida.primeraLinea = lineas.Get_Item(0);
-    leida.segundaLinea = lineas.Get_Item(1);
+    lugares.Lee(leida.primeraLinea, {lineas.Get_Item(0), lineas.LineaItem(0)});
+    lugares.Lee(leida.segundaLinea, {lineas.Get_Item(1), lineas.LineaItem(1)});
     leida.masDeDosLineas = lineas.Count() > 2;
-    return leida;
+    lugares.Anota(leida.masDeDosLineas, lineas.LineaItem(0));
 }
 
-tConceptoLeido LeeConcepto(const IXMLRemittanceInformation5& concepto)
+void LeeProposito(const IXMLPurpose2Choice& proposito, std::string& codigo, std::string& propietario,
+                  tLugaresXml& lugares)
 {
-    tConceptoLeido leido;
+    lugares.Lee(codigo, proposito.Lee_Cd());
+    lugares.Lee(propietario, proposito.Lee_Prtry());
+}
+
+void LeeRegistroBalanza(const VistaXml::TXMLListaNodos<IXMLRegulatoryReporting3>& informes, bool& existe,
+                        tLugaresXml& lugares)
+{
+    existe = informes.Get_Item(0).TieneHijos();
+    lugares.Anota(existe, informes.LineaItem(0));
+}
+
+void LeeConcepto(const IXMLRemittanceInformation5& concepto, const tConceptoLeido& leido, tLugaresXml& lugares)
+{
+    // A structured item without a reference points at the remittance information.
+    for (const tCampoXml campo : {tCampoXml(leido.referencia), tCampoXml(leido.codigo), tCampoXml(leido.emisor)})
+        lugares.Anota(campo, concepto.Linea());
     const auto lineas = concepto.Get_Ustrd();
     leido.lineas = lineas.Count();
     for (int i = 0; i < leido.lineas; ++i) {
         leido.ultima = lineas.Get_Item(i);
         leido.todas += leido.ultima;
     }
+    for (const tCampoXml campo : {tCampoXml(leido.lineas), tCampoXml(leido.todas), tCampoXml(leido.ultima)})
+        lugares.Anota(campo, lineas.LineaItem(0));
     const auto estructurados = concepto.Get_Strd();
     const int numeroEstructurados = estructurados.Count();
     leido.estructurado = numeroEstructurados > 0;
-    if (!leido.estructurado) return leido;
+    lugares.Anota(leido.estructurado, estructurados.LineaItem(0));
+    if (!leido.estructurado) return;
     const auto ultimo = estructurados.Get_Item(numeroEstructurados - 1);
-    if (!ultimo.Existe("CdtrRefInf")) return leido;
+    for (const tCampoXml campo : {tCampoXml(leido.referencia), tCampoXml(leido.codigo), tCampoXml(leido.emisor)})
+        lugares.Anota(campo, ultimo.Linea());
+    if (!ultimo.Existe("CdtrRefInf")) return;
     const auto referencia = ultimo.Get_CdtrRefInf();
-    leido.referencia = referencia.Get_Ref();
+    lugares.Lee(leido.referencia, referencia.Lee_Ref());
     if (referencia.Existe("Tp")) {
-        leido.codigo = referencia.Get_Tp().Get_CdOrPrtry().Get_Cd();
-        leido.emisor = referencia.Get_Tp().Get_Issr();
+        const auto tipo = referencia.Get_Tp();
+        lugares.Lee(leido.codigo, tipo.Get_CdOrPrtry().Lee_Cd());
+        lugares.Lee(leido.emisor, tipo.Lee_Issr());
     }
-    return leido;
 }

@@ -7,10 +7,37 @@
 #include <string>
 #include <string_view>
 
+#include "engine/xmlcomun/ReglasXml.h"
+
+// The findings of declared totals that differ from the counted ones: a
+// block's sum and count, the file's sum and count.
+struct tCodigosTotales {
+    int32_t importeBloque;
+    int32_t documentosBloque;
+    int32_t importeFichero;
+    int32_t documentosFichero;
+};
+inline constexpr tCodigosTotales kTotalesAdeudos{1082, 1083, 1084, 1085};
+inline constexpr tCodigosTotales kTotalesTransferencias{2082, 2083, 2084, 2085};
+
 struct tTotales {
     int64_t documentos = 0;
     int64_t centimos = 0;
 };
+
+// The totals a block or the file declares, as read, and whether each is there to be compared.
+struct tTotalesDeclarados {
+    const std::string& importe;
+    bool conImporte;
+    const std::string& documentos;
+    bool conDocumentos;
+};
+
+// Records the sum's code, then the count's, where the declared total differs
+// from the counted one. The last field recorded; null when none was.
+const std::string* CompruebaTotales(const tTotalesDeclarados& declarados, const tTotales& contados,
+                                    int32_t codigoImporte, int32_t codigoDocumentos, const tPosicionXml& posicion,
+                                    tRegistroHallazgos& registro);
 
 // A summary line: the texts, each followed by ";", then the transactions and the cents.
 std::string LineaResumen(std::initializer_list<std::string_view> textos, int64_t documentos, int64_t centimos);

@@ -9,23 +9,24 @@ bool Falta(std::string_view texto, bool enBlanco) { return enBlanco ? EsBlanco(t
 
 // The identification by Othr: one, with an Id, and a scheme name (when
 // given) with exactly one of code and proprietary name.
-void CompruebaOtra(int32_t items, std::string_view id, bool conEsquema, std::string_view codigo,
-                   std::string_view propietario, const tCodigosOtra& c, tParte& parte)
+void CompruebaOtra(const int32_t& items, const std::string& id, const bool& conEsquema, const std::string& codigo,
+                   const std::string& propietario, const tCodigosOtra& c, tParte& parte)
 {
-    if (items > 1) return parte.Registra(c.varias, "<Othr>");
-    if (EsBlanco(id)) parte.Registra(c.sinId, "<Id>");
+    if (items > 1) return parte.Registra(c.varias, items);
+    if (EsBlanco(id)) parte.Registra(c.sinId, id);
     if (!conEsquema) return;
-    if (codigo.empty() && propietario.empty()) parte.Registra(c.sinEsquema, c.etiquetaEsquema);
-    if (!codigo.empty() && !propietario.empty()) parte.Registra(c.ambos, c.etiquetaEsquema);
+    const tCampoXml esquema = c.lugarEsquema == tLugarEsquema::Codigo ? tCampoXml(codigo) : tCampoXml(conEsquema);
+    if (codigo.empty() && propietario.empty()) parte.Registra(c.sinEsquema, esquema);
+    if (!codigo.empty() && !propietario.empty()) parte.Registra(c.ambos, esquema);
 }
 
 void CompruebaPersonaFisica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
 {
     if (p.existeFechaNacimiento) {
-        if (!EsBlanco(p.identificacionPersonaFisica)) return parte.Registra(c.nacimientoYOtra, "<PrvtId>");
-        if (!EsFechayHoraValida(p.fechaNacimiento, {}, false)) parte.Registra(c.fechaNacimiento, "<BirthDt>");
-        if (Falta(p.ciudadNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, "<CityOfBirth>");
-        if (Falta(p.paisNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, "<CtryOfBirth>");
+        if (!EsBlanco(p.identificacionPersonaFisica)) return parte.Registra(c.nacimientoYOtra, p.esPersonaFisica);
+        if (!EsFechayHoraValida(p.fechaNacimiento, {}, false)) parte.Registra(c.fechaNacimiento, p.fechaNacimiento);
+        if (Falta(p.ciudadNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, p.ciudadNacimiento);
+        if (Falta(p.paisNacimiento, c.lugarEnBlanco)) parte.Registra(c.lugarNacimiento, p.paisNacimiento);
         return;
     }
     CompruebaOtra(p.itemsPersonaFisica, p.identificacionPersonaFisica, p.existeNombreEsquema, p.CodigoPersonaFisica,
@@ -35,7 +36,7 @@ void CompruebaPersonaFisica(const tInformacionOrdyBenef& p, const tCodigosFigura
 void CompruebaPersonaJuridica(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
 {
     if (p.existeBic) {
-        if (!EsBlanco(p.identificacionPersonaJuridica)) parte.Registra(c.juridicaBicYOtra, "<OrgId>");
+        if (!EsBlanco(p.identificacionPersonaJuridica)) parte.Registra(c.juridicaBicYOtra, p.esPersonaJuridica);
         return;
     }
     CompruebaOtra(p.itemsPersonaJuridica, p.identificacionPersonaJuridica, p.existeNombreEsquema,
@@ -46,14 +47,14 @@ void CompruebaPersonaJuridica(const tInformacionOrdyBenef& p, const tCodigosFigu
 
 void CompruebaOtraParte(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte)
 {
-    if (c.nombre != 0 && Falta(p.nombre, c.nombreEnBlanco)) parte.Registra(c.nombre, "<Nm>");
+    if (c.nombre != 0 && Falta(p.nombre, c.nombreEnBlanco)) parte.Registra(c.nombre, p.nombre);
     if (p.esPersonaFisica) CompruebaPersonaFisica(p, c, parte);
     else if (p.esPersonaJuridica) CompruebaPersonaJuridica(p, c, parte);
 }
 
-void CompruebaReferenciaAcreedor(std::string_view identificador, bool esPresentador, std::string_view contenedor,
-                                 const tPosicionXml& posicion, tRegistroHallazgos& registro)
+void CompruebaReferenciaAcreedor(const std::string& identificador, bool esPresentador, const tPosicionXml& posicion,
+                                 tRegistroHallazgos& registro)
 {
     for (const int32_t codigo : DevuelveErroresRefAcreedorXML(identificador, esPresentador))
-        registro.Registra(codigo, posicion, {contenedor, "<Id>", identificador});
+        registro.Registra(codigo, posicion, identificador);
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "engine/xmlcomun/ReglasXml.h"
-#include "shared/Tipos.h"
+#include "engine/xmlcomun/DatosParte.h"
+
+enum class tLugarEsquema : bool { NombreEsquema, Codigo };
 
 // The codes of one kind of identification (private person or organisation)
 // by its other identifications (Othr).
@@ -17,7 +19,8 @@ struct tCodigosOtra {
     int32_t sinId;
     int32_t sinEsquema; // a scheme name with neither code nor proprietary name
     int32_t ambos;      // a scheme name with both
-    std::string_view etiquetaEsquema;
+    // What the two scheme findings point at: the scheme name, or its code.
+    tLugarEsquema lugarEsquema;
 };
 
 // The codes of one figure among the ultimate creditors and the debtors,
@@ -35,33 +38,28 @@ struct tCodigosFigura {
 };
 
 // Checks a creditor identifier (the presenter's, by its own rules, when
-// esPresentador) and records each failure at the <Id> inside `contenedor`.
-void CompruebaReferenciaAcreedor(std::string_view identificador, bool esPresentador, std::string_view contenedor,
-                                 const tPosicionXml& posicion, tRegistroHallazgos& registro);
+// esPresentador) and records each failure where it was read.
+void CompruebaReferenciaAcreedor(const std::string& identificador, bool esPresentador, const tPosicionXml& posicion,
+                                 tRegistroHallazgos& registro);
 
-// Records the findings of one party at its element.
+// Records the findings of one party, each where the value it judges was read.
 class tParte {
 public:
-    tParte(tRegistroHallazgos& registro, tPosicionXml posicion, std::string_view elemento)
-        : registro_(registro), posicion_(std::move(posicion)), elemento_(elemento)
+    tParte(tRegistroHallazgos& registro, tPosicionXml posicion) : registro_(registro), posicion_(std::move(posicion))
     {
     }
 
-    void Registra(int32_t codigo, std::string_view etiqueta, std::string_view valor = {})
-    {
-        registro_.Registra(codigo, posicion_, {elemento_, etiqueta, valor});
-    }
+    void Registra(int32_t codigo, tCampoXml campo) { registro_.Registra(codigo, posicion_, campo); }
 
     // The presenter's identification follows the rules of a creditor identifier.
-    void CompruebaIdentificadorPresentador(std::string_view identificador)
+    void CompruebaIdentificadorPresentador(const std::string& identificador)
     {
-        CompruebaReferenciaAcreedor(identificador, true, elemento_, posicion_, registro_);
+        CompruebaReferenciaAcreedor(identificador, true, posicion_, registro_);
     }
 
 private:
     tRegistroHallazgos& registro_;
     tPosicionXml posicion_;
-    std::string_view elemento_;
 };
 
 // Checks the name (when the figure has a code for it) and the identification

@@ -7,12 +7,14 @@
 
 bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
                            std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
-                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub)
+                           std::vector<tErrorXsd>& ErroresXsd, const std::string& dirpub)
 {
     ErrorEstructura = false;
     try {
         TXmlValidator validador;
-        const bool valido = validador.ValidateXml(afichero, dirpub + std::string(esquema), ListaErroresXSD);
+        tListaCadenas lineas;
+        const bool valido = validador.ValidateXml(afichero, dirpub + std::string(esquema), lineas);
+        ErroresXsd = validador.Errores();
         const std::string resultado = validador.GetValidationResult();
         if (!valido && RecortaBlancos(resultado).empty()) ErrorEstructura = true;
         else alistaErrores.push_back(resultado);
@@ -26,7 +28,7 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
 {
     const tNombresDerivados nombres = DevuelveNombresDerivados(peticion.Fichero);
     std::vector<std::string> listaErrores;
-    std::vector<std::string> ListaErroresXSD;
+    std::vector<tErrorXsd> ErroresXsd;
     bool DesEstructurado = false;
     bool resultadoValidacion = true;
     tRespuestaVerificacion resultado;
@@ -35,13 +37,13 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
     // A bad declaration is reported by the walk; such a file is not validated.
     const bool resultadoXSD = declaracion.correcta
                                   ? VerificaEstructuraXml(peticion.Fichero, mensaje.esquema, listaErrores,
-                                                          DesEstructurado, ListaErroresXSD, peticion.rutaPub)
+                                                          DesEstructurado, ErroresXsd, peticion.rutaPub)
                                   : mensaje.declaracionAjenaValida;
     // Every file that is a document gets its value checks, valid or not.
     if (resultadoXSD || !DesEstructurado)
         resultadoValidacion =
             mensaje.recorrido(peticion, nombres.FicheroDat, declaracion, resultado.documentos, resultado.importe) == 0;
-    escribeResumenVerificacion(ListaErroresXSD, peticion.Fichero, peticion.ListaDeAvisos);
+    escribeResumenVerificacion(ErroresXsd, peticion.ListaDeAvisos);
     EscribeErroresXsd(peticion.ListaDeAvisos, nombres.FicheroLog);
     resultado.correcta = resultadoXSD && resultadoValidacion;
     return resultado;

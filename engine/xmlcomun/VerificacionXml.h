@@ -46,17 +46,16 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
 
 // The schema validation against dirpub + esquema. False when it fails;
 // ErrorEstructura tells that it failed without any schema error (the file is
-// not a document at all). The schema errors go to ListaErroresXSD, the
+// not a document at all). The schema errors go to ErroresXsd, the
 // validator's text to alistaErrores.
 bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema,
                            std::vector<std::string>& alistaErrores, bool& ErrorEstructura,
-                           std::vector<std::string>& ListaErroresXSD, const std::string& dirpub);
+                           std::vector<tErrorXsd>& ErroresXsd, const std::string& dirpub);
 
 // The value phase around a message's own walk: the findings list emptied,
 // the XML declaration's finding, the file loaded (an empty message when it
 // cannot be, after finding "4000"), the walk, its two totals and the
-// summary file. A walk tRecorrido gives its file kind for the line lookups
-// (kTipoFichero), its code for a bad declaration (kDeclaracionErronea) and
+// summary file. A walk tRecorrido gives its code for a bad declaration (kDeclaracionErronea) and
 // its binding's document (tDocumento, NewDocument, LoadDocument); it is made
 // from the recorder and omitirErroresDeTotales and has Recorre(documento),
 // TotalesUltimoBloque() and Resumen(). 0 when nothing was recorded and
@@ -69,7 +68,7 @@ int32_t RecorreMensajeXml(const tPeticionVerificacion& peticion, const std::stri
     tListaAvisos& ListaDeAvisos = peticion.ListaDeAvisos;
     ListaDeAvisos.Vacia();
     int32_t error = 0;
-    tRegistroHallazgos registro(ListaDeAvisos, peticion.rutaPub, peticion.Fichero, tRecorrido::kTipoFichero);
+    tRegistroHallazgos registro(ListaDeAvisos, peticion.rutaPub);
     try {
         if (!declaracion.legible) error = 1;
         else if (!declaracion.correcta) registro.RegistraEnLineaCero(tRecorrido::kDeclaracionErronea, "0");

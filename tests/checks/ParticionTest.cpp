@@ -70,7 +70,7 @@ std::vector<std::string> Nombres(const fs::path& carpeta)
 
 class Particion : public ConCarpetaTemporal {
 protected:
-    tParticion CortaTexto(const std::string& texto, std::string_view norma, int32_t maximo)
+    tParticion CortaTexto(const std::string& texto, tNorma norma, int32_t maximo)
     {
         EscribeFichero(Ruta("remesa.xml"), texto);
         fs::create_directory(Ruta("partes"));
@@ -81,7 +81,7 @@ protected:
 
     tParticion Corta(const std::vector<tBloque>& bloques, int32_t maximo)
     {
-        return CortaTexto(Fichero(bloques), "U19", maximo);
+        return CortaTexto(Fichero(bloques), tNorma::U19, maximo);
     }
 
     // The one part of a file of one small block.
@@ -172,7 +172,7 @@ TEST_F(Particion, UnBloqueSinCierreDejaSuParteSinTerminar)
 {
     std::string texto = Fichero({{"P1", "2", "2.00", 2}});
     texto.resize(texto.find("</PmtInf>"));
-    EXPECT_EQ(UnicaParte(CortaTexto(texto, "U19", 5)),
+    EXPECT_EQ(UnicaParte(CortaTexto(texto, tNorma::U19, 5)),
               std::string(kCabecera) + CabeceraBloque({"P1", "2", "2.00", 0}) + Transaccion(0) + Transaccion(1));
 }
 
@@ -182,13 +182,13 @@ TEST_F(Particion, LasEtiquetasDeTransferenciasSonLasDeCualquierOtraNorma)
     for (auto [de, a] : {std::pair{"DrctDbtTxInf>", "CdtTrfTxInf>"}, std::pair{"CstmrDrctDbtInitn>", "CstmrCdtTrfInitn>"}})
         for (auto pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos))
             texto.replace(pos, std::string_view(de).size(), a);
-    EXPECT_EQ(UnicaParte(CortaTexto(texto, "U34", 5)), texto);
+    EXPECT_EQ(UnicaParte(CortaTexto(texto, tNorma::U34, 5)), texto);
 }
 
 TEST_F(Particion, UnFicheroQueNoSePuedeLeerFalla)
 {
     tParticion particion;
-    EXPECT_FALSE(parteFichero(Ruta("no-existe.xml"), Carpeta(), "U19", 5, particion));
+    EXPECT_FALSE(parteFichero(Ruta("no-existe.xml"), Carpeta(), tNorma::U19, 5, particion));
 }
 
 // Whatever the block's identifier holds, its folder is a direct child of the

@@ -38,6 +38,8 @@ struct tRegla {
     const char* etiqueta;
     // Where the first figure points instead, when it differs.
     const char* etiquetaFigura2 = nullptr;
+    // The element the line is looked for in, from the party on.
+    const char* contenedor = nullptr;
 };
 
 void PrintTo(const tRegla& regla, std::ostream* salida) { *salida << regla.nombre; }
@@ -87,7 +89,9 @@ const tRegla kReglas[] = {
     {"PersonaSinIdentificacion",
      [](auto& p) { Persona(p).Get_Othr().Add().Set_Id("  "); },
      {1070, 1146, 1154, 1161},
-     "<Id>"},
+     "<Id>",
+     nullptr,
+     "<Othr>"},
     {"PersonaConEsquemaVacio",
      [](auto& p) {
          const auto otra = Persona(p).Get_Othr().Add();
@@ -125,16 +129,20 @@ const tRegla kReglas[] = {
     {"OrganizacionSinIdentificacion",
      [](auto& p) { Organizacion(p).Get_Othr().Add().Set_Id(" "); },
      {1074, 1141, 1153, 1162},
-     "<Id>"},
+     "<Id>",
+     nullptr,
+     "<Othr>"},
     {"OrganizacionConEsquemaVacio",
      [](auto& p) {
          const auto otra = Organizacion(p).Get_Othr().Add();
          otra.Set_Id("B12345674");
          otra.Get_SchmeNm().Set_Prtry("");
      },
-     // There is no Cd to point at: the finding points at the party.
+     // There is no Cd to point at: the finding points at the scheme name that lacks it.
      {1071, 1138, 1151, 1165},
-     ""},
+     "<SchmeNm>",
+     nullptr,
+     "<Othr>"},
     {"OrganizacionConCodigoYPropietarioDeEsquema",
      [](auto& p) {
          const auto otra = Organizacion(p).Get_Othr().Add();
@@ -188,7 +196,8 @@ TEST_P(Adicionales19Xml, CadaParteDaSuPropioCodigoEnSuLinea)
         EXPECT_EQ(filas[0][1], std::to_string(regla.codigos[figura]));
         const char* etiqueta = figura == 0 && regla.etiquetaFigura2 ? regla.etiquetaFigura2 : regla.etiqueta;
         EXPECT_EQ(filas[0][2],
-                  LineaEsperada(v.texto, {kFiguras[figura].ancla, kFiguras[figura].ocurrencia, nullptr, etiqueta}));
+                  LineaEsperada(v.texto, {kFiguras[figura].ancla, kFiguras[figura].ocurrencia, regla.contenedor,
+                                          etiqueta}));
         EXPECT_EQ(filas[0][4], "2");
     }
 }

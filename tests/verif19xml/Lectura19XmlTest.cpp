@@ -97,13 +97,14 @@ TEST(Lectura19Xml, UnBloqueSinIdentificadorDeAcreedorTomaElDeCadaAdeudo)
 
     tBloqueLeido bloque = LeeDelBloque(remesa, 0);
     EXPECT_FALSE(bloque.indicadores.ReferenciaAcreedorEnCabeceraAcreedor);
-    TomaIdentificadorDeAdeudo(remesa.Adeudo(0, 1), bloque.acreedor);
+    tLugaresXml lugares;
+    TomaIdentificadorDeAdeudo(remesa.Adeudo(0, 1), bloque.acreedor, lugares);
     EXPECT_EQ(bloque.acreedor.identifPrivAcreedor, "ES11000B12345674");
     EXPECT_EQ(bloque.acreedor.identifPrivPropAcreedor, "SEPA");
     EXPECT_EQ(bloque.acreedor.itemsPersonaFisica, 2);
     EXPECT_TRUE(Lee(remesa, 0, 1).indicadores.ReferenciaAcreedorEnAdeudo);
 
-    TomaIdentificadorDeAdeudo(remesa.Adeudo(0, 2), bloque.acreedor);
+    TomaIdentificadorDeAdeudo(remesa.Adeudo(0, 2), bloque.acreedor, lugares);
     EXPECT_EQ(bloque.acreedor.identifPrivAcreedor, "");
     EXPECT_EQ(bloque.acreedor.itemsPersonaFisica, 0);
 }

@@ -46,7 +46,7 @@ protected:
         tListaAvisos avisos;
         tEnPartes enPartes;
         enPartes.resultado = VerificaPorPartes({.Fichero = Fichero(), .rutaPub = dirpub_, .ListaDeAvisos = avisos},
-                                               "U19", documentosPartix, Verifica19SepaXML);
+                                               tNorma::U19, documentosPartix, Verifica19SepaXML);
         if (fs::exists(Fichero() + ".txt")) enPartes.hallazgos = LeeFichero(Fichero() + ".txt");
         enPartes.resumen = LeeFichero(Fichero() + "(Dat).txt");
 

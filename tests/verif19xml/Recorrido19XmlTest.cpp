@@ -1,5 +1,6 @@
 // The walk: the summary, the totals codes and what a part of a split file
 // leaves out, and files that cannot be loaded.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -145,6 +146,33 @@ TEST_F(Recorrido19Xml, LosHallazgosDeOtraVerificacionNoSeArrastran)
                                     fichero + "(Dat).txt", kDeclaracionCorrecta, documentos, centimos),
               0);
     EXPECT_EQ(avisos.ContadorErroneos(), 0u);
+}
+
+// A finding points where its element stands, whatever stands before it:
+// the same transaction moved ahead of its neighbour, or the whole file on
+// one line, keeps the finding on the faulty BIC's own line.
+TEST_F(Recorrido19Xml, ElHallazgoSigueASuElementoAllaDondeEste)
+{
+    tRemesa19 remesa;
+    remesa.Adeudo(0, 1).Get_DbtrAgt().Get_FinInstnId().Set_BIC("BBVAESM");
+    const tVerificacion19 antes = Verifica(remesa);
+    ASSERT_EQ(antes.Con("1042").size(), 1u) << ComoTexto(antes.avisos);
+    const std::string lineaAntes = antes.Con("1042")[0][2];
+    EXPECT_EQ(lineaAntes, LineaEsperada(antes.texto, EnAdeudo(0, 1, "<FinInstnId>", "<BIC>BBVAESM")));
+
+    xmlAddPrevSibling(remesa.Adeudo(0, 0).NodoLibxml(), remesa.Adeudo(0, 1).NodoLibxml());
+    const tVerificacion19 despues = Verifica(remesa);
+    ASSERT_EQ(despues.Con("1042").size(), 1u) << ComoTexto(despues.avisos);
+    EXPECT_EQ(despues.Con("1042")[0][2], LineaEsperada(despues.texto, EnAdeudo(0, 0, "<FinInstnId>", "<BIC>BBVAESM")));
+    EXPECT_NE(despues.Con("1042")[0][2], lineaAntes);
+    EXPECT_EQ(despues.Con("1042")[0][4], "1");
+
+    std::string enUnaLinea = antes.texto;
+    std::erase(enUnaLinea, '\r');
+    std::replace(enUnaLinea.begin(), enUnaLinea.end(), '\n', ' ');
+    const tVerificacion19 unaLinea = VerificaTexto(enUnaLinea);
+    ASSERT_EQ(unaLinea.Con("1042").size(), 1u) << ComoTexto(unaLinea.avisos);
+    EXPECT_EQ(unaLinea.Con("1042")[0][2], "1");
 }
 
 } // namespace

@@ -82,8 +82,7 @@ TEST_F(Verificacion19Xml, UnElementoDeOtroEspacioDeNombresSeNombraComoLosDemas)
     const tVerificacion19 v = VerificaTexto(texto);
     const std::vector<tFilaAviso> errores = v.Con("3000");
     ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
-    // Its line is not known by its bare name: the finding points at its parent.
-    EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<GrpHdr>"));
+    EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<x:Extra xmlns:x=\"urn:otro:ns\">X</x:Extra>"));
     EXPECT_EQ(errores[0][3].rfind("El elemento 'Extra' no se admite en este lugar; se esperaba 'MsgId'.", 0), 0u)
         << errores[0][3];
 }
@@ -100,30 +99,33 @@ TEST_F(Verificacion19Xml, UnErrorEnElTercerElementoDeSuClaseSeSenalaEnEl)
     EXPECT_EQ(errores[0][3].rfind("Faltan elementos dentro de 'DrctDbtTxInf'", 0), 0u) << errores[0][3];
 }
 
-TEST(TroceaErrorXsd, CortaLaRutaEnPasosYDejaElMensajeConMayusculaInicial)
+// A schema finding says libxml2's message with the element names bare, at
+// the element's line; a value or a pattern it quotes keeps its quotes and
+// braces as written.
+TEST_F(Verificacion19Xml, UnHallazgoDeEsquemaDiceElValorComoSeEscribioEnLaLineaDeSuElemento)
 {
-    // The element in error may belong to the message's namespace, another one or none.
-    for (const std::string& ajeno : {std::string(pain00800102::TargetNamespace), std::string("urn:otro:ns"),
-                                    std::string()}) {
-        SCOPED_TRACE(ajeno);
-        const auto paso = [](const char* etiqueta, const std::string& ns, const char* posicion) {
-            return std::string("/*[local-name()=\"") + etiqueta + "\" and namespace-uri()=\"" + ns + "\"]" + posicion;
-        };
-        const std::string n = pain00800102::TargetNamespace;
-        const std::string linea = "ERROR :abcPosición en fichero: " + paso("Document", n, "") +
-                                  paso("CstmrDrctDbtInitn", n, "[1]") + paso("PmtInf", n, "[1]") +
-                                  paso("DrctDbtTxInf", n, "[2]") + paso("Extra", ajeno, "[1]") + "'element '{" +
-                                  ajeno + "}Extra': This element is not expected. Expected is ( {" + n + "}InstdAmt ).";
-        const tErrorXsdTroceado error = TroceaErrorXsd(linea);
-        EXPECT_EQ(error.ListaEtiquetas, (std::vector<std::string>{"<CstmrDrctDbtInitn>[1]", "<PmtInf>[1]",
-                                                                  "<DrctDbtTxInf>[2]", "<Extra>[1]"}));
-        EXPECT_EQ(error.mensaje, "Element 'Extra': This element is not expected. Expected is ( InstdAmt ).");
-    }
+    tRemesa19 remesa;
+    remesa.Adeudo(0, 1).Get_DbtrAgt().Get_FinInstnId().Set_BIC("AB\"C D\"E{x}");
+    const tVerificacion19 v = Verifica(remesa);
+    const std::vector<tFilaAviso> errores = v.Con("3000");
+    ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
+    EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<BIC>AB\"C D\"E{x}</BIC>"));
+    EXPECT_EQ(errores[0][3].rfind("Element 'BIC': [facet 'pattern'] The value 'AB\"C D\"E{x}' is not accepted by the "
+                                  "pattern '[A-Z]{6,6}",
+                                  0),
+              0u)
+        << errores[0][3];
+}
 
-    // A failure line has no path: its message starts at its ninth character.
-    const tErrorXsdTroceado fallo = TroceaErrorXsd("ERROR : no se puede leer");
-    EXPECT_TRUE(fallo.ListaEtiquetas.empty());
-    EXPECT_EQ(fallo.mensaje, "No se puede leer");
+TEST_F(Verificacion19Xml, UnElementoSinEspacioDeNombresSeNombraComoLosDemas)
+{
+    const std::string texto = Cambia(tRemesa19().Escribe(Ruta("remesa.xml")), "<InstdAmt",
+                                     "<Extra xmlns=\"\">1</Extra>\r\n<InstdAmt");
+    const tVerificacion19 v = VerificaTexto(texto);
+    const std::vector<tFilaAviso> errores = v.Con("3000");
+    ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
+    EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<Extra xmlns=\"\">1</Extra>"));
+    EXPECT_EQ(errores[0][3], "Element 'Extra': This element is not expected. Expected is one of ( PmtTpInf, InstdAmt ).");
 }
 
 struct tEntradaMala {

@@ -209,8 +209,9 @@ TEST_F(ReglasDeBloque, SinInformacionDeTipoDePagoSeDiceUnaVezPorBloque)
     Quita(TipoDePago(remesa, 1));
     const tVerificacion19 v = Verifica(remesa);
     ASSERT_EQ(v.Codigos(), (std::vector<std::string>{"1024", "1025", "1097", "1026"})) << ComoTexto(v.avisos);
+    // Given nowhere, the block lacks it: its line.
     for (const auto& aviso : v.avisos) {
-        EXPECT_EQ(aviso[2], "");
+        EXPECT_EQ(aviso[2], LineaEsperada(v.texto, EnBloque(1, nullptr, "<PmtInf>")));
         EXPECT_EQ(aviso[4], "2");
     }
 }

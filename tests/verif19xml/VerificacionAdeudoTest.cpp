@@ -157,7 +157,7 @@ const tCasoRegla19 kCasosAdeudo[] = {
          detalles.Get_OrgnlDbtrAcct().Get_Id().Get_Othr().Set_Id("SMNDA");
          detalles.Get_OrgnlDbtrAgt().Get_FinInstnId().Set_BIC("BBVAESMMXXX");
      },
-     {"1236"}, EnAdeudo(0, 1, "<Othr>", "<Id>"), "1"},
+     {"1236"}, EnAdeudo(0, 1, "<OrgnlDbtrAgt>", "<BIC>"), "1"},
     {"CuentaYEntidadOriginalesSMNDA",
      [](auto& r) {
          r.Bloque(0).Get_PmtTpInf().Set_SeqTp("FRST");
@@ -165,10 +165,10 @@ const tCasoRegla19 kCasosAdeudo[] = {
          detalles.Get_OrgnlDbtrAcct().Get_Id().Get_Othr().Set_Id("SMNDA");
          detalles.Get_OrgnlDbtrAgt().Get_FinInstnId().Get_Othr().Set_Id("SMNDA");
      },
-     {"1235", "1236"}, EnAdeudo(0, 1, nullptr, "<Id>"), "1"},
+     {"1235", "1236"}, EnAdeudo(0, 1, "<OrgnlDbtrAcct>", "<Id>SMNDA"), "1"},
     {"EntidadOriginalSMNDAEnCobroRecurrente",
      [](auto& r) { Modificacion(r, 0, 1).Get_OrgnlDbtrAgt().Get_FinInstnId().Get_Othr().Set_Id("SMNDA"); },
-     {"1088"}, EnAdeudo(0, 1, "<Othr>", "<Id>"), "1"},
+     {"1088"}, EnAdeudo(0, 1, "<OrgnlDbtrAgt>", "<Id>SMNDA"), "1"},
     {"EntidadOriginalSMNDAEnPrimerCobro",
      [](auto& r) {
          r.Bloque(0).Get_PmtTpInf().Set_SeqTp("FRST");
@@ -177,15 +177,13 @@ const tCasoRegla19 kCasosAdeudo[] = {
      {}},
     {"CuentaOriginalConDigitosErroneos",
      [](auto& r) { Modificacion(r, 0, 1).Get_OrgnlDbtrAcct().Get_Id().Set_IBAN("ES0700120345030000067891"); },
-     // The lookup opens at the transaction's first "<Id>", the original
-     // creditor's, and falls back to it when the IBAN is not inside.
-     {"1089"}, EnAdeudo(0, 1, "<OrgnlCdtrSchmeId>", "<Id>"), "1"},
+     {"1089"}, EnAdeudo(0, 1, "<OrgnlDbtrAcct>", "<IBAN>"), "1"},
     {"CuentaOriginalDeOtraEntidad",
      [](auto& r) { Modificacion(r, 0, 1).Get_OrgnlDbtrAcct().Get_Id().Set_IBAN("ES9121000418450200051332"); },
-     {"1106"}, EnAdeudo(0, 1, "<OrgnlCdtrSchmeId>", "<Id>"), "1"},
+     {"1106"}, EnAdeudo(0, 1, "<OrgnlDbtrAcct>", "<IBAN>"), "1"},
     {"EntidadOriginalQueNoEsUnBic",
      [](auto& r) { Modificacion(r, 0, 1).Get_OrgnlDbtrAgt().Get_FinInstnId().Get_Othr().Set_Id("00490001"); },
-     {"1108"}, EnAdeudo(0, 1, "<Othr>", "<Id>"), "1"},
+     {"1108"}, EnAdeudo(0, 1, "<OrgnlDbtrAgt>", "<Id>00490001"), "1"},
     {"AcreedorOriginalVacio",
      [](auto& r) {
          const auto detalles = DetallesDeModificacion(r, 0, 1);
@@ -277,13 +275,14 @@ const tCasoRegla19 kCasosAdeudo[] = {
          SinCuenta(r, 0, 1);
          r.Adeudo(0, 1).Get_Dbtr().Get_PstlAdr().Get_AdrLine().Add("28001 MADRID");
      },
-     {"1218"}, EnAdeudo(0, 1, nullptr, "<DbtrAcct>"), "1"},
+     {"1218"}, EnAdeudo(0, 1, "<DbtrAcct>", "<Id>NOTPROVIDED"), "1"},
     {"SinCuentaNiCodigoPostal",
      [](auto& r) {
          SinCuenta(r, 0, 1);
          r.Adeudo(0, 1).Get_Dbtr().Get_PstlAdr().Get_AdrLine().Add("MADRID 28001");
      },
-     {"1219"}, EnAdeudo(0, 1, nullptr, "<Dbtr>"), "1"},
+     // The second address line, which lacks the postal code.
+     {"1219"}, EnAdeudo(0, 1, "<Dbtr>", "<AdrLine>MADRID 28001"), "1"},
     {"CuentaNoSepa", [](auto& r) { Cuenta(r, 0, 1, "TR330006100519786457841326", "TCZBTR2AXXX"); }, {"1225"},
      EnAdeudo(0, 1, "<FinInstnId>", "<BIC>TCZBTR2AXXX</BIC>"), "1"},
     // Croatia is in the SEPA area today.
@@ -390,7 +389,7 @@ TEST_F(ReglasDeAdeudo, SinCuentaSeRechazaCuandoNoSeAdmitenIndomiciliados)
     remesa.Adeudo(0, 1).Get_Dbtr().Get_PstlAdr().Get_AdrLine().Add("28001 MADRID");
     const tVerificacion19 v = Verifica(remesa);
     ASSERT_EQ(v.Codigos(), (std::vector<std::string>{"1043", "1205"})) << ComoTexto(v.avisos);
-    EXPECT_EQ(v.avisos[0][2], LineaEsperada(v.texto, EnAdeudo(0, 1, nullptr, "<DbtrAcct>")));
+    EXPECT_EQ(v.avisos[0][2], LineaEsperada(v.texto, EnAdeudo(0, 1, "<DbtrAcct>", "<Id>NOTPROVIDED")));
     EXPECT_EQ(v.avisos[0][4], "1");
 }
 

@@ -71,7 +71,7 @@ const tCasoRegla34 kCasos[] = {
     {"IniciadoraPersonaConNifErroneo", [](auto& r) { IniciadoraComoPersona(r, "12345678A001"); }, {"2072"},
      EnIniciadora("<Id>12345678A001</Id>"), "0"},
     {"IniciadoraPersonaSinIdentificacion", [](auto& r) { IniciadoraComoPersona(r, " "); }, {"2226", "2072"},
-     EnIniciadora("<Id>"), "0"},
+     {"<InitgPty>", 1, "<Othr>", "<Id>"}, "0"},
     {"IniciadoraPersonaConCodigoYPropietario",
      [](auto& r) {
          const auto esquema = IniciadoraComoPersona(r, "12345678Z001").Get_SchmeNm();

@@ -198,7 +198,7 @@ const tCasoRegla34 kCasos[] = {
      EnTransferencia(kSepa, 1, "<UltmtCdtr>", "<PstlAdr>"), "1"},
     {"UltimoBeneficiarioSinIdentificacion",
      [](auto& r) { UltimoBeneficiario(r, kSepa, 1, "ULTIMO").Get_Id().Get_OrgId().Get_Othr().Add().Set_Id(" "); },
-     {"2175"}, EnTransferencia(kSepa, 1, "<UltmtCdtr>", "<Id>"), "1"},
+     {"2175"}, EnTransferencia(kSepa, 1, "<Othr>", "<Id>"), "1"},
 
     // Purpose and regulatory reporting.
     {"PropositoPropietario", [](auto& r) { r.Transferencia(kSepa, 0).Get_Purp().Set_Prtry("NOMINA"); }, {"2028"},
@@ -217,7 +217,7 @@ const tCasoRegla34 kCasos[] = {
      EnTransferencia(kSepa, 0, "<RmtInf>", "<Strd>"), "1"},
     {"ReferenciaScorSinReferencia",
      [](auto& r) { ReferenciaEstructurada(r, kSepa, 0).Get_Tp().Get_CdOrPrtry().Set_Cd("SCOR"); }, {"2043"},
-     EnTransferencia(kSepa, 0, "<RmtInf>", "<Strd>"), "1"},
+     EnTransferencia(kSepa, 0, "<RmtInf>", "<CdtrRefInf>"), "1"},
     {"ReferenciaScorValida",
      [](auto& r) {
          const auto referencia = ReferenciaEstructurada(r, kSepa, 0);

@@ -114,7 +114,7 @@ const tCasoRegla34 kCasos[] = {
     {"ImporteConCeroDelante", [](auto& r) { Importe(r, "0200.50"); }, {"2224"},
      EnTransferencia(kSepa, 1, nullptr, "<InstdAmt Ccy=\"EUR\">0200.50<"), "1"},
     {"ImporteEnDolares", [](auto& r) { r.Transferencia(kSepa, 1).Get_Amt().Get_InstdAmt().Set_Ccy("USD"); },
-     {"2113"}, EnTransferencia(kSepa, 1, nullptr, "<Amt>"), "1"},
+     {"2113"}, EnTransferencia(kSepa, 1, nullptr, "<InstdAmt"), "1"},
 
     // Cheque instruction.
     {"InstruccionDeChequeEnUnaTransferencia",

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -300,6 +301,29 @@ TEST_F(VistaPain008, UnElementoAusenteSeLeeVacioYExisteDespues)
     EXPECT_EQ(adeudo.Get_UltmtDbtr().Get_Id().Get_OrgId().Get_Othr().Count(), 0);
     EXPECT_EQ(Bloque(documento).Get_BtchBookg(), true);
     EXPECT_EQ(adeudo.Get_DrctDbtTx().Get_MndtRltdInf().Get_AmdmntInd(), std::nullopt);
+}
+
+// Every element says where it stands in the file, past line 65535 too (where
+// libxml2 keeps no more than 65535); one that reading created says where its
+// parent stands.
+TEST_F(VistaPain008, CadaElementoDiceSuLineaTambienPasadaLa65535)
+{
+    const std::string contenido = Pain008(1, 2);
+    const auto numeroDeLinea = [](const std::string& texto, const std::string& buscado) {
+        return static_cast<uint32_t>(1 + std::count(texto.begin(), texto.begin() + texto.find(buscado), '\n'));
+    };
+    for (const std::size_t blancos : {std::size_t{0}, std::size_t{70000}}) {
+        SCOPED_TRACE(blancos);
+        const std::string texto = Cambia(contenido, "<InitgPty>", std::string(blancos, '\n') + "<InitgPty>");
+        const IXMLDocumento19 documento = Carga(texto);
+        const IXMLGroupHeader39 cabecera = Cabecera(documento);
+        EXPECT_EQ(cabecera.Get_InitgPty().Linea(), numeroDeLinea(texto, "<InitgPty>"));
+        EXPECT_EQ(cabecera.Get_InitgPty().Linea_Nm(), numeroDeLinea(texto, "<Nm>"));
+        const IXMLDirectDebitTransactionInformation9 adeudo = Adeudo(documento, 0, 1);
+        EXPECT_EQ(adeudo.Linea(), numeroDeLinea(texto, "<DrctDbtTxInf>\n<PmtId>\n<EndToEndId>E2E-1-2<"));
+        EXPECT_EQ(adeudo.Get_UltmtDbtr().Get_Nm(), "");
+        EXPECT_EQ(adeudo.Get_UltmtDbtr().Linea_Nm(), adeudo.Linea());
+    }
 }
 
 TEST_F(VistaPain008, LoCreadoAlLeerVaEnSuSitioDelEsquema)

@@ -1,5 +1,5 @@
 // The rule machinery the XML verifiers share: how a table of rows runs, and
-// what one recorded finding holds.
+// what one recorded finding holds (its line: where the judged field was read).
 #include <string>
 #include <vector>
 
@@ -18,19 +18,20 @@ struct tDatos {
     std::string valor = "7";
 };
 
-std::string_view Valor(const tDatos& d) { return d.valor; }
+tCampoXml Valor(const tDatos& d) { return d.valor; }
+tCampoXml HechoB(const tDatos& d) { return d.b; }
 
-void Procedimiento(const tDatos&, tRegistroHallazgos& registro)
+void Procedimiento(const tDatos& d, tRegistroHallazgos& registro)
 {
-    for (const int32_t codigo : {5, 4, 6}) registro.Registra(codigo, PosicionBloque(0), {"PmtInf", "<PmtInfId>"});
+    for (const int32_t codigo : {5, 4, 6}) registro.Registra(codigo, PosicionBloque(0), d.a);
 }
 
 // 1, then otherwise 2, then otherwise 3; 4 on its own; then the procedure.
 const tReglaXml<tDatos> kReglas[] = {
-    {1, {"GrpHdr", "<NbOfTxs>", Valor}, [](const tDatos& d) { return d.a; }},
-    {2, {"GrpHdr", "<MsgId>"}, [](const tDatos& d) { return d.b; }, kSiNo},
-    {3, {"GrpHdr", "<MsgId>"}, [](const tDatos&) { return true; }, kSiNo},
-    {4, {"GrpHdr", "<MsgId>"}, [](const tDatos& d) { return d.b; }},
+    {1, Valor, [](const tDatos& d) { return d.a; }},
+    {2, HechoB, [](const tDatos& d) { return d.b; }, kSiNo},
+    {3, HechoB, [](const tDatos&) { return true; }, kSiNo},
+    {4, HechoB, [](const tDatos& d) { return d.b; }},
     {.cuando = [](const tDatos& d) { return d.a && d.b; }, .comprobacion = Procedimiento},
 };
 
@@ -42,15 +43,18 @@ protected:
         ReiniciaContexto();
         EscribeFichero(Ruta("EncuestaZentoria.ini"),
                        "[ERRORES]\n1=Uno;E\n2=Dos;A\n3=Tres;E\n4=Cuatro;N\n5=Cinco;E\n6=Seis;A\n");
-        EscribeFichero(Ruta("remesa.xml"), "<?xml version=\"1.0\"?>\n<Document>\n<CstmrDrctDbtInitn>\n<GrpHdr>\n"
-                                           "<MsgId>M</MsgId>\n<NbOfTxs>7</NbOfTxs>\n</GrpHdr>\n<PmtInf>\n"
-                                           "<PmtInfId>P</PmtInfId>\n</PmtInf>\n</CstmrDrctDbtInitn>\n</Document>\n");
     }
 
+    // The value was read at line 6, b seen at line 5 and a at line 9.
     std::vector<std::string> Codigos(const tDatos& datos)
     {
         tListaAvisos avisos;
-        tRegistroHallazgos registro(avisos, Carpeta(), Ruta("remesa.xml"), "19XML");
+        tRegistroHallazgos registro(avisos, Carpeta());
+        tLugaresXml lugares(2);
+        lugares.Anota(datos.valor, 6);
+        lugares.Anota(datos.b, 5);
+        lugares.Anota(datos.a, 9);
+        const tEnZonaXml zona(registro, lugares);
         AplicaReglas(kReglas, datos, registro, PosicionCabecera());
         filas_ = avisos.Filas();
         std::vector<std::string> codigos;
