@@ -41,6 +41,10 @@ std::vector<tAjusteDelFiltro> LeeAjustesDelFiltro(const std::string& fichero)
     for (const std::string& linea : LeeLineas(RutaInforme(fichero, kSufijoAjuste)).value_or(std::vector<std::string>())) {
         std::string_view texto = SinBlancos(linea);
         if (texto.starts_with("- ")) texto.remove_prefix(2);
+        // A character's line ("SE HA SUSTITUIDO ... (U+00D1) ...") sums what the
+        // filter report lists one by one, with its place: counted there only.
+        if (texto.find("(U+") != std::string_view::npos || texto.find("EL CARACTER U+") != std::string_view::npos)
+            continue;
         if (!texto.empty()) ajustes.push_back({EsUtf8Valido(texto) ? std::string(texto) : Cp1252AUtf8(texto), std::nullopt});
     }
     const std::vector<std::string> filtrado =

@@ -40,27 +40,27 @@ class tErroresRecogidos : public tErroresXsd {
 public:
     static void Anota(void* errores, xmlError* error)
     {
-        if (error != nullptr && error->level >= XML_ERR_ERROR)
-            static_cast<tErroresRecogidos*>(errores)->errores_.push_back(
-                {static_cast<const xmlNode*>(error->node),
-                 std::string(RecortaBlancos(error->message ? error->message : "")),
-                 error->node != nullptr ? LineaDeNodo(static_cast<const xmlNode*>(error->node))
-                                        : static_cast<uint32_t>(std::max(error->line, 0)),
-                 DevuelveMensajeErrorXsd(*error)});
+        if (error == nullptr || error->level < XML_ERR_ERROR) return;
+        // The validator's explanation is the finding's own text, worded for a person.
+        static_cast<tErroresRecogidos*>(errores)->errores_.push_back(
+            {static_cast<const xmlNode*>(error->node),
+             error->node != nullptr ? LineaDeNodo(static_cast<const xmlNode*>(error->node))
+                                    : static_cast<uint32_t>(std::max(error->line, 0)),
+             DevuelveMensajeErrorXsd(*error)});
     }
 
     std::optional<tErrorXsd> next() override
     {
         if (siguiente_ == errores_.size()) return std::nullopt;
         tAnotado& error = errores_[siguiente_++];
-        return tErrorXsd{TextoFuente(error.nodo), rutas_.Ruta(error.nodo), std::move(error.razon), error.linea,
+        // Braced initialisers run in order: the copy is taken before the move.
+        return tErrorXsd{TextoFuente(error.nodo), rutas_.Ruta(error.nodo), error.mensaje, error.linea,
                          std::move(error.mensaje)};
     }
 
 private:
     struct tAnotado {
         const xmlNode* nodo;
-        std::string razon;
         uint32_t linea;
         std::string mensaje;
     };

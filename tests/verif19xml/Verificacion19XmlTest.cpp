@@ -99,9 +99,8 @@ TEST_F(Verificacion19Xml, UnErrorEnElTercerElementoDeSuClaseSeSenalaEnEl)
     EXPECT_EQ(errores[0][3].rfind("Faltan elementos dentro de 'DrctDbtTxInf'", 0), 0u) << errores[0][3];
 }
 
-// A schema finding says libxml2's message with the element names bare, at
-// the element's line; a value or a pattern it quotes keeps its quotes and
-// braces as written.
+// A schema finding names the element bare, at the element's line; a value it
+// quotes keeps its quotes and braces as written.
 TEST_F(Verificacion19Xml, UnHallazgoDeEsquemaDiceElValorComoSeEscribioEnLaLineaDeSuElemento)
 {
     tRemesa19 remesa;
@@ -110,11 +109,8 @@ TEST_F(Verificacion19Xml, UnHallazgoDeEsquemaDiceElValorComoSeEscribioEnLaLineaD
     const std::vector<tFilaAviso> errores = v.Con("3000");
     ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
     EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<BIC>AB\"C D\"E{x}</BIC>"));
-    EXPECT_EQ(errores[0][3].rfind("Element 'BIC': [facet 'pattern'] The value 'AB\"C D\"E{x}' is not accepted by the "
-                                  "pattern '[A-Z]{6,6}",
-                                  0),
-              0u)
-        << errores[0][3];
+    EXPECT_EQ(errores[0][3], "El valor 'AB\"C D\"E{x}' de 'BIC' no es válido; se admiten 11 caracteres: 6 letras, 2 "
+                             "letras o dígitos, 3 opcionales.");
 }
 
 TEST_F(Verificacion19Xml, UnElementoSinEspacioDeNombresSeNombraComoLosDemas)
@@ -125,7 +121,8 @@ TEST_F(Verificacion19Xml, UnElementoSinEspacioDeNombresSeNombraComoLosDemas)
     const std::vector<tFilaAviso> errores = v.Con("3000");
     ASSERT_EQ(errores.size(), 1u) << ComoTexto(v.avisos);
     EXPECT_EQ(errores[0][2], NumeroLinea(v.texto, "<Extra xmlns=\"\">1</Extra>"));
-    EXPECT_EQ(errores[0][3], "Element 'Extra': This element is not expected. Expected is one of ( PmtTpInf, InstdAmt ).");
+    EXPECT_EQ(errores[0][3],
+              "El elemento 'Extra' no se admite en este lugar; se esperaba uno de: 'PmtTpInf', 'InstdAmt'.");
 }
 
 struct tEntradaMala {

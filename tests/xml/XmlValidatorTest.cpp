@@ -140,12 +140,12 @@ TEST_F(ValidacionXsd, CadaViolacionEsUnaLineaConSuRutaYSuMotivo)
          Cambia(pain008, "<EndToEndId>E2E-2-2</EndToEndId>\n</PmtId>\n<InstdAmt Ccy=\"EUR\">",
                 "<EndToEndId>E2E-2-2</EndToEndId>\n</PmtId>\n<InstdAmt Ccy=\"euro\">"),
          kXsd008, RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 2}, {"DrctDbtTxInf", 2}, {"InstdAmt", 1}}),
-         "10.02", "attribute 'Ccy': [facet 'pattern'] The value 'euro'"},
+         "10.02", "El valor 'euro' del atributo 'Ccy' de 'InstdAmt' no es válido"},
         {"un valor con la marca de posición queda como se escribió",
          Cambia(pain008, "<Nm>DEUDOR 1-1</Nm>", "<Nm>Posición en fichero: " + std::string(130, 'A') + "</Nm>"),
          kXsd008,
          RutaNodo(kNs008, {{"CstmrDrctDbtInitn", 1}, {"PmtInf", 1}, {"DrctDbtTxInf", 1}, {"Dbtr", 1}, {"Nm", 1}}),
-         "Posición en fichero: " + std::string(130, 'A'), "[facet 'maxLength']"},
+         "Posición en fichero: " + std::string(130, 'A'), "El valor de 'Nm' tiene 151 caracteres; se admiten como máximo 140."},
         {"pain.001: importe del tercer abono del segundo bloque",
          Cambia(Pain001(2, 3), "<EndToEndId>E2E-2-3</EndToEndId>\n</PmtId>\n<Amt>\n<InstdAmt Ccy=\"EUR\">10.03",
                 "<EndToEndId>E2E-2-3</EndToEndId>\n</PmtId>\n<Amt>\n<InstdAmt Ccy=\"EUR\">diez"),
@@ -178,7 +178,7 @@ TEST_F(ValidacionXsd, CadaViolacionEsUnaLineaConSuRutaYSuMotivo)
         ASSERT_EQ(v.lineas.size(), 1u);
         const std::string& linea = v.lineas[0];
         const std::string posicion = "Posición en fichero: " + caso.ruta;
-        EXPECT_THAT(linea, StartsWith("ERROR :" + caso.fuente + posicion + "Element '{"));
+        EXPECT_THAT(linea, StartsWith("ERROR :" + caso.fuente + posicion));
         EXPECT_THAT(linea, HasSubstr(caso.motivo));
         // The reason is trimmed: the line ends with its last sentence.
         EXPECT_EQ(linea.back(), '.');
