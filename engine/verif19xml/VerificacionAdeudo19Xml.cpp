@@ -209,7 +209,7 @@ const tReglaAdeudo kReglasAdeudo[] = {
     {1215, {"DrctDbtTxInf", "<InstdAmt Ccy=\"EUR\">", Importe},
      [](const auto& d) { return CompruebaCadenaDeImporteErronea(d.adeudo().importe); }},
     {1039, {"DrctDbtTxInf", "<InstdAmt Ccy=\"EUR\">", Importe},
-     [](const auto& d) { return !importeValido(d.adeudo().importe); }, kSiNo},
+     [](const auto& d) { return !CompruebaImporteAdmitido(d.adeudo().importe); }, kSiNo},
     {1093, {"DrctDbtTxInf", "<InstdAmt Ccy=\"EUR\">", Importe},
      [](const auto& d) { return d.adeudo().importe == "0" || d.adeudo().importe == "0.00"; }},
     {.codigo = 1098,
