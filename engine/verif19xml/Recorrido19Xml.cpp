@@ -49,6 +49,16 @@ public:
 
     // The last block's totals: a part of a split file holds one block.
     const tTotales& TotalesUltimoBloque() const { return bloque_; }
+    const tTotalesDeclarados& DeclaradoUltimoBloque() const { return declaradoBloque_; }
+
+    // Without a group header nothing is compared; its count always is.
+    tTotalesDeclarados DeclaradoFichero() const
+    {
+        if (cabecera_.NoExisteGrpHdr) return {};
+        tTotalesDeclarados declarado{.documentos = presentador_.documentos};
+        if (cabecera_.ExisteCtrlSumPresentador) declarado.importe = presentador_.importes;
+        return declarado;
+    }
 
     std::vector<std::string> Resumen() const
     {
@@ -100,19 +110,24 @@ private:
 
     void CompruebaTotalesBloque(const tAcreedores& acreedor, const tIndicadoresBloque19& indicadores, int numero)
     {
+        declaradoBloque_ = {};
+        if (indicadores.ExisteEtiquetaNbOfTxs) declaradoBloque_.documentos = acreedor.documentos;
+        if (indicadores.ExisteCtrlSumAcreedor) declaradoBloque_.importe = acreedor.importes;
         if (omitirErroresDeTotales_) return;
-        if (indicadores.ExisteCtrlSumAcreedor && devuelveImporteNumerico(acreedor.importes) != bloque_.centimos)
+        const tTotalesDiscrepantes discrepantes = ComparaTotales(declaradoBloque_, bloque_);
+        if (discrepantes.importe)
             registro_.Registra(1082, PosicionBloque(numero), {"PmtInf", "<CtrlSum>", acreedor.importes});
-        if (indicadores.ExisteEtiquetaNbOfTxs && EnteroOCero(acreedor.documentos) != bloque_.documentos)
+        if (discrepantes.documentos)
             registro_.Registra(1083, PosicionBloque(numero), {"PmtInf", "<NbOfTxs>", acreedor.documentos});
     }
 
     void CompruebaTotalesFichero()
     {
-        if (omitirErroresDeTotales_ || cabecera_.NoExisteGrpHdr) return;
-        if (cabecera_.ExisteCtrlSumPresentador && devuelveImporteNumerico(presentador_.importes) != fichero_.centimos)
+        if (omitirErroresDeTotales_) return;
+        const tTotalesDiscrepantes discrepantes = ComparaTotales(DeclaradoFichero(), fichero_);
+        if (discrepantes.importe)
             registro_.Registra(1084, PosicionCabecera(), {"GrpHdr", "<CtrlSum>", presentador_.importes});
-        if (EnteroOCero(presentador_.documentos) != fichero_.documentos)
+        if (discrepantes.documentos)
             registro_.Registra(1085, PosicionCabecera(), {"GrpHdr", "<NbOfTxs>", presentador_.documentos});
     }
 
@@ -123,6 +138,7 @@ private:
     bool primerAcreedor_ = true;
     std::string PrimerCodigoLocal_;
     tTotales bloque_;
+    tTotalesDeclarados declaradoBloque_;
     tTotales fichero_;
     std::vector<std::string> lineasBloques_;
 };
@@ -130,9 +146,7 @@ private:
 } // namespace
 
 int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                              const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
-                              int64_t& totalImportePorFichero)
+                              const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta)
 {
-    return RecorreMensajeXml<tRecorrido19>(peticion, ficheroDat, declaracion, totalDocumentosPorFichero,
-                                           totalImportePorFichero);
+    return RecorreMensajeXml<tRecorrido19>(peticion, ficheroDat, declaracion, respuesta);
 }

@@ -73,6 +73,15 @@ public:
 
     // The last block's totals: a part of a split file holds one block.
     const tTotales& TotalesUltimoBloque() const { return bloque_; }
+    const tTotalesDeclarados& DeclaradoUltimoBloque() const { return declaradoBloque_; }
+
+    // The file's count is always compared, its sum when it carries a value.
+    tTotalesDeclarados DeclaradoFichero() const
+    {
+        tTotalesDeclarados declarado{.documentos = cabecera_.NumeroOperaciones};
+        if (indicadoresCabecera_.ExisteCtrlSumCabeceraRem) declarado.importe = cabecera_.ControlSuma;
+        return declarado;
+    }
 
     std::vector<std::string> Resumen() const
     {
@@ -156,11 +165,14 @@ private:
     void CompruebaTotalesBloque(const tBloqueCabeceraInformacionDelPago& pago, const tIndicadoresPago34& indicadores,
                                 int numero)
     {
+        // The block's count is optional: without it there is nothing to compare.
+        declaradoBloque_ = {};
+        if (indicadores.ExisteEtiquetaNbOfTxs) declaradoBloque_.documentos = pago.NumeroOperaciones;
+        if (indicadores.ExisteCtrlSumOrdenante) declaradoBloque_.importe = pago.ControlSuma;
         if (omitirErroresDeTotales_) return;
-        if (indicadores.ExisteCtrlSumOrdenante && devuelveImporteNumerico(pago.ControlSuma) != bloque_.centimos)
-            RegistraTotal(2082, PosicionBloque(numero), {"PmtInf", "<CtrlSum>", pago.ControlSuma});
-        // A block without a declared count counts as declaring none.
-        if (EnteroOCero(pago.NumeroOperaciones) != bloque_.documentos)
+        const tTotalesDiscrepantes discrepantes = ComparaTotales(declaradoBloque_, bloque_);
+        if (discrepantes.importe) RegistraTotal(2082, PosicionBloque(numero), {"PmtInf", "<CtrlSum>", pago.ControlSuma});
+        if (discrepantes.documentos)
             RegistraTotal(2083, PosicionBloque(numero), {"PmtInf", "<NbOfTxs>", pago.NumeroOperaciones});
     }
 
@@ -179,10 +191,10 @@ private:
     void CompruebaTotalesFichero()
     {
         if (omitirErroresDeTotales_) return;
-        if (indicadoresCabecera_.ExisteCtrlSumCabeceraRem &&
-            devuelveImporteNumerico(cabecera_.ControlSuma) != fichero_.centimos)
+        const tTotalesDiscrepantes discrepantes = ComparaTotales(DeclaradoFichero(), fichero_);
+        if (discrepantes.importe)
             registro_.Registra(2084, PosicionCabecera(), {"CstmrCdtTrfInitn", "<CtrlSum>", cabecera_.ControlSuma});
-        if (EnteroOCero(cabecera_.NumeroOperaciones) != fichero_.documentos)
+        if (discrepantes.documentos)
             registro_.Registra(2085, PosicionCabecera(),
                                {"CstmrCdtTrfInitn", "<NbOfTxs>", cabecera_.NumeroOperaciones});
     }
@@ -197,6 +209,7 @@ private:
     bool contieneOtrosPagos_ = false;
     std::string lineaPropia_;
     tTotales bloque_;
+    tTotalesDeclarados declaradoBloque_;
     tTotales fichero_;
     std::vector<std::string> lineasBloques_;
 };
@@ -204,9 +217,7 @@ private:
 } // namespace
 
 int32_t CompruebaValoresXsd34(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                              const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
-                              int64_t& totalImportePorFichero)
+                              const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta)
 {
-    return RecorreMensajeXml<tRecorrido34>(peticion, ficheroDat, declaracion, totalDocumentosPorFichero,
-                                           totalImportePorFichero);
+    return RecorreMensajeXml<tRecorrido34>(peticion, ficheroDat, declaracion, respuesta);
 }

@@ -39,9 +39,8 @@ const tCasoRegla34 kCasosTotales[] = {
      EnBloque(0, nullptr, "<CtrlSum>600.00</CtrlSum>"), "1"},
     {"NumeroDeTransferenciasDelBloque", [](auto& r) { r.Bloque(1).Set_NbOfTxs("3"); }, {"2083"},
      EnBloque(1, nullptr, "<NbOfTxs>3</NbOfTxs>"), "2"},
-    // A missing count counts as none declared; a missing sum is not compared.
-    {"BloqueSinNumeroDeTransferencias", [](auto& r) { Quita(r.Bloque(2), "NbOfTxs"); }, {"2083"},
-     EnBloque(2, nullptr, "<PmtInf>"), "3"},
+    // The block's count and sum are optional: a missing one is not compared.
+    {"BloqueSinNumeroDeTransferencias", [](auto& r) { Quita(r.Bloque(2), "NbOfTxs"); }, {}},
     {"BloqueSinSumaDeControl", [](auto& r) { Quita(r.Bloque(2), "CtrlSum"); }, {}},
     {"ImporteDeUnaTransferenciaDelSegundoBloque",
      [](auto& r) { r.Transferencia(1, 0).Get_Amt().Get_InstdAmt().Set_Text("400.01"); }, {"2082", "2084"},

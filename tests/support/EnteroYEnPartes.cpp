@@ -1,0 +1,75 @@
+#include "tests/support/EnteroYEnPartes.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/entry/VerificacionPorPartes.h"
+#include "engine/filter/CaracteresAEB.h"
+#include "engine/verif19xml/Verificacion19Xml.h"
+#include "engine/verif34xml/Verificacion34Xml.h"
+#include "shared/Llamada.h"
+#include "shared/NombresInformes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The codes of the findings file, the second column of each line.
+std::set<std::string> CodigosDeHallazgos(const std::string& ficheroLog)
+{
+    std::set<std::string> codigos;
+    std::ifstream log(ficheroLog, std::ios::binary);
+    std::string linea;
+    while (std::getline(log, linea)) {
+        const auto desde = linea.find(';');
+        if (desde == std::string::npos) continue;
+        codigos.insert(linea.substr(desde + 1, linea.find(';', desde + 1) - desde - 1));
+    }
+    return codigos;
+}
+
+// Verifies the filtered file copied into a folder of its own; 0 transactions a part verifies it whole.
+tDictamen Verifica(const fs::path& filtrado, const fs::path& carpeta, std::string_view norma,
+                   const std::string& rutaPub, int32_t documentosPartix)
+{
+    fs::create_directories(carpeta);
+    const std::string fichero = (carpeta / "remesa.xml").string();
+    fs::copy_file(filtrado, fichero, fs::copy_options::overwrite_existing);
+    const tAmbitoLlamada llamada;
+    tListaAvisos avisos;
+    const tPeticionVerificacion peticion{.Fichero = fichero, .rutaPub = rutaPub, .ListaDeAvisos = avisos};
+    const tVerificador verificador = norma == "U19" ? Verifica19SepaXML : Verificar34Xml;
+    tDictamen dictamen;
+    dictamen.correcta = documentosPartix == 0 ? verificador(peticion).correcta
+                                              : VerificaPorPartes(peticion, norma, documentosPartix, verificador);
+    dictamen.codigos = CodigosDeHallazgos(DevuelveNombresDerivados(fichero).FicheroLog);
+    return dictamen;
+}
+
+} // namespace
+
+std::string DescribeDictamen(const tDictamen& dictamen)
+{
+    std::string texto = dictamen.correcta ? "CORRECTA" : "ERRÓNEA";
+    for (const std::string& codigo : dictamen.codigos) texto += " " + codigo;
+    return texto;
+}
+
+tEnteroYEnPartes VerificaEnteroYEnPartes(const fs::path& carpeta, const std::string& contenido,
+                                         std::string_view norma, const std::string& rutaPub,
+                                         int32_t documentosPartix)
+{
+    const std::string fichero = (carpeta / "remesa.xml").string();
+    std::ofstream(fichero, std::ios::binary) << contenido;
+    const tNombresDerivados nombres = DevuelveNombresDerivados(fichero);
+    tAjustesFiltro ajustes;
+    tEnteroYEnPartes resultado;
+    if (AplicaFiltroCaracteres(fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,
+                               false, ajustes, 50, tSalidaXml::Formalizada)) {
+        resultado.entero = Verifica(fichero, carpeta / "entero", norma, rutaPub, 0);
+        resultado.enPartes = Verifica(fichero, carpeta / "partes", norma, rutaPub, documentosPartix);
+    }
+    std::error_code error;
+    for (const auto& entrada : fs::directory_iterator(carpeta, error)) fs::remove_all(entrada.path(), error);
+    return resultado;
+}
