@@ -133,8 +133,7 @@ public:
         if (discrepantes.documentos) RegistraTotales(codigos_.documentosBloque, kBloqueDeParte);
 
         Suma(fichero_, bloque.documentos, bloque.centimos);
-        // A part that is not a document at all leaves no summary; its
-        // findings already failed the file.
+        // A part whose summary cannot be read has already failed the file by its findings.
         UnificaFicherosDat(listaDat_, directorio, bloque.documentos, bloque.centimos, InformacionFijaPresentador_);
         std::error_code error;
         return borraDirectorioYFicheros(directorio) && fs::remove(directorio, error);
