@@ -1,6 +1,7 @@
 #include "tests/support/EnteroYEnPartes.h"
 
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/entry/VerificacionPorPartes.h"
@@ -28,13 +29,13 @@ std::set<std::string> CodigosDeHallazgos(const std::string& ficheroLog)
     return codigos;
 }
 
-// Verifies the filtered file copied into a folder of its own; 0 transactions a part verifies it whole.
-tDictamen Verifica(const fs::path& filtrado, const fs::path& carpeta, std::string_view norma,
+// Verifies the filtered text written into a folder of its own; 0 transactions a part verifies it whole.
+tDictamen Verifica(const std::string& filtrado, const fs::path& carpeta, std::string_view norma,
                    const std::string& rutaPub, int32_t documentosPartix)
 {
     fs::create_directories(carpeta);
     const std::string fichero = (carpeta / "remesa.xml").string();
-    fs::copy_file(filtrado, fichero, fs::copy_options::overwrite_existing);
+    std::ofstream(fichero, std::ios::binary) << filtrado;
     const tAmbitoLlamada llamada;
     tListaAvisos avisos;
     const tPeticionVerificacion peticion{.Fichero = fichero, .rutaPub = rutaPub, .ListaDeAvisos = avisos};
@@ -66,8 +67,10 @@ tEnteroYEnPartes VerificaEnteroYEnPartes(const fs::path& carpeta, const std::str
     tEnteroYEnPartes resultado;
     if (AplicaFiltroCaracteres(fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,
                                false, ajustes, 50, tSalidaXml::Formalizada)) {
-        resultado.entero = Verifica(fichero, carpeta / "entero", norma, rutaPub, 0);
-        resultado.enPartes = Verifica(fichero, carpeta / "partes", norma, rutaPub, documentosPartix);
+        std::ifstream entrada(fichero, std::ios::binary);
+        const std::string filtrado((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+        resultado.entero = Verifica(filtrado, carpeta / "entero", norma, rutaPub, 0);
+        resultado.enPartes = Verifica(filtrado, carpeta / "partes", norma, rutaPub, documentosPartix);
     }
     std::error_code error;
     for (const auto& entrada : fs::directory_iterator(carpeta, error)) fs::remove_all(entrada.path(), error);
