@@ -57,6 +57,9 @@ int main(int argc, char** argv)
         Escribe(raiz / "fuzz_pain001", nombre, Pain001(bloques, operaciones));
         // The filter target's first byte chooses the XML filter when even.
         Escribe(raiz / "fuzz_filtro", "pain008-" + nombre, "X" + Pain008(bloques, operaciones));
+        // The split target's first byte: the norm in its lowest bit, then the part size less 1.
+        Escribe(raiz / "fuzz_partes", "pain008-" + nombre, "\x02" + Pain008(bloques, operaciones));
+        Escribe(raiz / "fuzz_partes", "pain001-" + nombre, "\x03" + Pain001(bloques, operaciones));
     }
     Escribe(raiz / "fuzz_norma34", "esqueleto.txt", Esqueleto34());
     Escribe(raiz / "fuzz_filtro", "esqueleto34.txt", "Y" + Esqueleto34());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # fuzz.sh [SECONDS] [TARGET...]: builds the libFuzzer targets with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer (tree build-fuzz) and runs
-# each TARGET (all five by default) for SECONDS (default 60), one after the
+# each TARGET (all six by default) for SECONDS (default 60), one after the
 # other. The corpus grows between runs; crashing inputs, logs and the corpus
 # are kept in $ZENTORIA_FUZZ_DIR (default build-fuzz/fuzz); $ZENTORIA_FUZZ_OPCIONES
 # adds libFuzzer options (e.g. "-fork=1 -ignore_crashes=1" to go on after a
@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 segundos=${1:-60}
 shift || true
 objetivos=("$@")
-[ ${#objetivos[@]} -gt 0 ] || objetivos=(fuzz_filtro fuzz_norma19 fuzz_norma34 fuzz_pain008 fuzz_pain001)
+[ ${#objetivos[@]} -gt 0 ] || objetivos=(fuzz_filtro fuzz_norma19 fuzz_norma34 fuzz_pain008 fuzz_pain001 fuzz_partes)
 build=$root/build-fuzz
 dir=${ZENTORIA_FUZZ_DIR:-$build/fuzz}
 
@@ -43,7 +43,7 @@ fallos=0
 for objetivo in "${objetivos[@]}"; do
   case $objetivo in
     fuzz_norma*) diccionario=$root/fuzz/plano.dict ;;
-    fuzz_pain*) diccionario=$dir/xml.dict ;;
+    fuzz_pain* | fuzz_partes) diccionario=$dir/xml.dict ;;
     *) diccionario=$dir/todo.dict ;;
   esac
   mkdir -p "$dir/corpus/$objetivo"

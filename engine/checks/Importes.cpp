@@ -21,23 +21,33 @@ int64_t EnteroOCero(std::string_view texto)
     return error == std::errc{} && fin == texto.data() + texto.size() ? valor : 0;
 }
 
-std::string FormateaImporteparaSuma(std::string_view importe)
+std::optional<int64_t> DevuelveCentimos(std::string_view importe)
 {
-    std::string resultado(importe);
-    const auto punto = resultado.find('.');
-    if (punto == std::string::npos) return resultado + ".00";
-    while (resultado.size() - punto - 1 < 2) resultado += '0';
-    return resultado;
+    if (!importeValido(importe)) return std::nullopt;
+    const bool negativo = importe.front() == '-';
+    if (importe.front() == '+' || negativo) importe.remove_prefix(1);
+    const auto punto = importe.find('.');
+    std::string_view decimales = punto == std::string_view::npos ? std::string_view{} : importe.substr(punto + 1);
+    // Zeros after the cents do not change the amount; any other digit there is a fraction of a cent.
+    while (decimales.size() > 2 && decimales.back() == '0') decimales.remove_suffix(1);
+    if (decimales.size() > 2) return std::nullopt;
+    int64_t centimos = 0;
+    const auto suma = [&centimos](char digito) {
+        return !__builtin_mul_overflow(centimos, 10, &centimos) && !__builtin_add_overflow(centimos, digito - '0', &centimos);
+    };
+    for (char c : importe.substr(0, punto))
+        if (!suma(c)) return std::nullopt;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (!suma(i < decimales.size() ? decimales[i] : '0')) return std::nullopt;
+    return negativo ? -centimos : centimos;
 }
 
-int64_t devuelveImporteNumerico(std::string_view cadena)
+int64_t devuelveImporteNumerico(std::string_view cadena) { return DevuelveCentimos(cadena).value_or(0); }
+
+bool CompruebaImporteAdmitido(std::string_view importe)
 {
-    std::string sinPuntos;
-    sinPuntos.reserve(cadena.size() + 3);
-    for (char c : FormateaImporteparaSuma(cadena))
-        if (c != '.') sinPuntos += c;
-    int64_t valor = 0;
-    return LeeEntero(sinPuntos, valor) ? valor : 0;
+    const std::optional<int64_t> centimos = DevuelveCentimos(importe);
+    return centimos && *centimos <= kImporteMaximoSepa;
 }
 
 bool CompruebaImporteA0(std::string_view Importe)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,19 @@ bool LeeEntero(std::string_view texto, int64_t& valor);
 // A declared count as an integer; 0 when it is not one.
 int64_t EnteroOCero(std::string_view texto);
 
-// ".00" appended when there is no "."; otherwise zeros until two characters
-// follow the first ".".
-std::string FormateaImporteparaSuma(std::string_view importe);
+// The amount in cents of a decimal text with "." as decimal separator and an
+// optional sign: "45.9", "45.90" and "45.900" are 4590. Nothing when the text
+// is not such a number, holds a fraction of a cent or does not fit 64 bits.
+std::optional<int64_t> DevuelveCentimos(std::string_view importe);
 
-// Cents: FormateaImporteparaSuma with every "." removed, read as an integer;
-// 0 when that is not a 64-bit number.
+// DevuelveCentimos, 0 when there is none.
 int64_t devuelveImporteNumerico(std::string_view cadena);
+
+// The most a single payment of the schemes may be, in cents: 999,999,999.99 EUR.
+inline constexpr int64_t kImporteMaximoSepa = 99'999'999'999;
+
+// A payment's amount reads as whole cents and the schemes admit it (not above kImporteMaximoSepa).
+bool CompruebaImporteAdmitido(std::string_view importe);
 
 // Zero: with "," and "." removed and leading zeros dropped, only spaces remain.
 bool CompruebaImporteA0(std::string_view Importe);

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/checks/Importes.h"
 #include "shared/Codificacion.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +24,6 @@ constexpr std::size_t kBufferEscritura = 1 << 18;
 const tEtiquetasNorma kEtiquetasAdeudos{"</CstmrDrctDbtInitn>", "<DrctDbtTxInf>", "</DrctDbtTxInf>"};
 const tEtiquetasNorma kEtiquetasTransferencias{"</CstmrCdtTrfInitn>", "<CdtTrfTxInf>", "</CdtTrfTxInf>"};
 
-bool Contiene(std::string_view linea, std::string_view etiqueta) { return linea.find(etiqueta) != linea.npos; }
-
 // The value of a one-line element: from after its opening tag up to the first "</".
 std::string_view ValorDeLinea(std::string_view linea, std::string_view etiqueta)
 {
@@ -40,8 +37,29 @@ bool EsCaracterDeRutaProhibido(char c)
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
 }
 
+// The local name of the element a line opens or closes ("" for text, comments
+// and declarations): "<p:PmtInf a='1'>" and "</PmtInf>" both give "PmtInf".
+std::string_view NombreDeEtiqueta(std::string_view linea)
+{
+    if (linea.size() < 2 || linea[0] != '<' || linea[1] == '!' || linea[1] == '?') return {};
+    linea.remove_prefix(linea[1] == '/' ? 2 : 1);
+    linea = linea.substr(0, linea.find_first_of(" \t\r\n/>"));
+    const auto dosPuntos = linea.rfind(':');
+    return dosPuntos == std::string_view::npos ? linea : linea.substr(dosPuntos + 1);
+}
+
+// The name inside a tag as the table writes it: "</PmtInf>" gives "PmtInf".
+std::string_view NombreDeEtiquetaCanonica(std::string_view etiqueta)
+{
+    etiqueta.remove_prefix(etiqueta[1] == '/' ? 2 : 1);
+    etiqueta.remove_suffix(1);
+    return etiqueta;
+}
+
 // Cuts a file line by line: only the group header and the current block's
-// header are kept in memory; transactions go straight to their part.
+// header are kept in memory; transactions go straight to their part. The
+// structure is followed as it is met; at the first line out of place the cut
+// stops and the partition is not faithful.
 class tCortador {
 public:
     tCortador(const std::string& directorioPartes, const tEtiquetasNorma& etiquetas, int32_t maxDocumentosBloque,
@@ -51,79 +69,122 @@ public:
     {
     }
 
+    // False when a part cannot be written; a line out of place only ends the cut.
     bool Lee(std::string_view linea)
     {
-        if (linea.empty() || linea == etiquetas_.raizCierre || linea == kDocumentoCierra) return true;
-        if (!cabeceraTerminada_ && linea != kBloqueAbre) {
-            LeeCabecera(linea);
-            return true;
+        if (linea.empty() || estado_ == tEstado::FueraDeLugar) return true;
+        const tLinea clase = Clasifica(linea);
+        switch (estado_) {
+        case tEstado::Cabecera:
+            if (clase == tLinea::BloqueAbre) return EmpiezaBloque(linea);
+            if (clase == tLinea::Otra || EsAperturaDeLaRaiz(linea)) return Anade(cabecera_, linea);
+            break;
+        case tEstado::CabeceraBloque:
+            if (clase == tLinea::TransaccionAbre) return EmpiezaTransaccion(linea);
+            if (clase == tLinea::BloqueCierra) return TerminaBloque();
+            if (clase == tLinea::Otra) return LeeCabeceraBloque(linea);
+            break;
+        case tEstado::Transaccion:
+            if (clase == tLinea::TransaccionCierra) return TerminaTransaccion(linea);
+            if (clase == tLinea::Otra) return Escribe(linea);
+            break;
+        case tEstado::EntreTransacciones:
+            if (clase == tLinea::TransaccionAbre) return EmpiezaTransaccion(linea);
+            if (clase == tLinea::BloqueCierra) return TerminaBloque();
+            break;
+        case tEstado::EntreBloques:
+            if (clase == tLinea::BloqueAbre) return EmpiezaBloque(linea);
+            if (clase == tLinea::RaizCierra) return Pasa(tEstado::RaizCerrada);
+            break;
+        case tEstado::RaizCerrada:
+            if (clase == tLinea::DocumentoCierra) return Pasa(tEstado::Fin);
+            break;
+        case tEstado::Fin:
+        case tEstado::FueraDeLugar:
+            break;
         }
-        cabeceraTerminada_ = true;
-        if (linea == kBloqueAbre) return EmpiezaBloque(linea);
-        if (linea == etiquetas_.transaccionAbre) return EmpiezaTransaccion(linea);
-        // A closing tag out of place is kept as any other line, so the part shows it.
-        if (linea == etiquetas_.transaccionCierra && transaccionesIniciadas_) return TerminaTransaccion(linea);
-        if (linea == kBloqueCierra) return TerminaBloque();
-        if (transaccionesIniciadas_) return Escribe(linea);
-        LeeCabeceraBloque(linea);
-        return true;
+        return Pasa(tEstado::FueraDeLugar);
     }
 
-    // A part still open here lost its block's end: it is left unterminated,
-    // so its verification reports the truncated file rather than hide it.
+    // A line out of place was met: nothing after it matters.
+    bool Detenido() const { return estado_ == tEstado::FueraDeLugar; }
+
+    // Faithful only when the file ended with its document.
     bool Termina()
     {
+        particion_.fiel = estado_ == tEstado::Fin;
         if (!parte_.is_open()) return true;
         parte_.close();
         return !parte_.fail();
     }
 
 private:
-    void LeeCabecera(std::string_view linea)
+    enum class tEstado { Cabecera, CabeceraBloque, Transaccion, EntreTransacciones, EntreBloques, RaizCerrada, Fin,
+                         FueraDeLugar };
+    // "Estructural": a tag of the root, the document, a block or a transaction
+    // written other than as the table has it (attributes, a prefix, self-closing).
+    enum class tLinea { BloqueAbre, BloqueCierra, TransaccionAbre, TransaccionCierra, RaizCierra, DocumentoCierra,
+                        Estructural, Otra };
+
+    tLinea Clasifica(std::string_view linea) const
     {
-        Anade(cabecera_, linea);
-        if (Contiene(linea, "<NbOfTxs>")) particion_.totalDocsFichero = EnteroOCero(ValorDeLinea(linea, "<NbOfTxs>"));
-        if (Contiene(linea, "<CtrlSum>"))
-            particion_.totalImporteFichero = devuelveImporteNumerico(ValorDeLinea(linea, "<CtrlSum>"));
+        if (linea == kBloqueAbre) return tLinea::BloqueAbre;
+        if (linea == kBloqueCierra) return tLinea::BloqueCierra;
+        if (linea == etiquetas_.transaccionAbre) return tLinea::TransaccionAbre;
+        if (linea == etiquetas_.transaccionCierra) return tLinea::TransaccionCierra;
+        if (linea == etiquetas_.raizCierre) return tLinea::RaizCierra;
+        if (linea == kDocumentoCierra) return tLinea::DocumentoCierra;
+        const std::string_view nombre = NombreDeEtiqueta(linea);
+        for (std::string_view etiqueta : {kBloqueAbre, etiquetas_.transaccionAbre, etiquetas_.raizCierre, kDocumentoCierra})
+            if (nombre == NombreDeEtiquetaCanonica(etiqueta)) return tLinea::Estructural;
+        return tLinea::Otra;
     }
 
-    void LeeCabeceraBloque(std::string_view linea)
+    // The document's and the root's opening tags belong to the group header, whatever their attributes.
+    bool EsAperturaDeLaRaiz(std::string_view linea) const
     {
-        Anade(cabeceraBloque_, linea);
-        if (Contiene(linea, "<PmtInfId>")) identificador_ = ValorDeLinea(linea, "<PmtInfId>");
-        if (Contiene(linea, "<NbOfTxs>")) documentosBloque_ = EnteroOCero(ValorDeLinea(linea, "<NbOfTxs>"));
-        if (Contiene(linea, "<CtrlSum>")) importeBloque_ = devuelveImporteNumerico(ValorDeLinea(linea, "<CtrlSum>"));
+        const std::string_view nombre = NombreDeEtiqueta(linea);
+        return linea[1] != '/' && (nombre == NombreDeEtiquetaCanonica(etiquetas_.raizCierre) ||
+                                   nombre == NombreDeEtiquetaCanonica(kDocumentoCierra));
+    }
+
+    bool Pasa(tEstado estado)
+    {
+        estado_ = estado;
+        return true;
+    }
+
+    bool LeeCabeceraBloque(std::string_view linea)
+    {
+        if (identificador_.empty() && linea.starts_with("<PmtInfId>")) identificador_ = ValorDeLinea(linea, "<PmtInfId>");
+        return Anade(cabeceraBloque_, linea);
     }
 
     bool EmpiezaBloque(std::string_view linea)
     {
-        // A block that never reached its end: its part stays unterminated.
-        if (parte_.is_open()) parte_.close();
         ++ordinalBloque_;
         directorioBloque_.clear();
         identificador_.clear();
-        documentosBloque_ = 0;
-        importeBloque_ = 0;
         transaccionesEnParte_ = 0;
         numeroParte_ = 1;
         cabecerasPorEscribir_ = true;
-        transaccionesIniciadas_ = false;
         cabeceraBloque_.clear();
         Anade(cabeceraBloque_, linea);
-        return true;
+        return Pasa(tEstado::CabeceraBloque);
     }
 
     bool EmpiezaTransaccion(std::string_view linea)
     {
         ++transaccionesEnParte_;
-        transaccionesIniciadas_ = true;
         if (cabecerasPorEscribir_ && !AbreParte()) return false;
         cabecerasPorEscribir_ = false;
+        estado_ = tEstado::Transaccion;
         return Escribe(linea);
     }
 
     bool TerminaTransaccion(std::string_view linea)
     {
+        estado_ = tEstado::EntreTransacciones;
         if (!Escribe(linea)) return false;
         if (transaccionesEnParte_ >= maxDocumentosBloque_) {
             cabecerasPorEscribir_ = true;
@@ -135,7 +196,7 @@ private:
 
     bool TerminaBloque()
     {
-        transaccionesIniciadas_ = false;
+        estado_ = tEstado::EntreBloques;
         cabecerasPorEscribir_ = true;
         // A block without transactions gets its one part too: its declared
         // totals and its own faults must reach the verification.
@@ -147,10 +208,8 @@ private:
     {
         if (!CierraParte()) return false;
         if (directorioBloque_.empty()) {
-            directorioBloque_ = (fs::path(directorioPartes_) / DevuelveNombreDirectorioBloque(
-                                                                  ordinalBloque_, identificador_, documentosBloque_,
-                                                                  importeBloque_))
-                                    .string();
+            directorioBloque_ =
+                (fs::path(directorioPartes_) / DevuelveNombreDirectorioBloque(ordinalBloque_, identificador_)).string();
             std::error_code error;
             fs::create_directories(directorioBloque_, error);
             if (error) return false;
@@ -179,10 +238,11 @@ private:
         return parte_.good();
     }
 
-    static void Anade(std::string& lineas, std::string_view linea)
+    static bool Anade(std::string& lineas, std::string_view linea)
     {
         lineas += linea;
         lineas += kFinDeLinea;
+        return true;
     }
 
     const std::string& directorioPartes_;
@@ -190,16 +250,13 @@ private:
     const int32_t maxDocumentosBloque_;
     tParticion& particion_;
 
+    tEstado estado_ = tEstado::Cabecera;
     std::string cabecera_;
-    bool cabeceraTerminada_ = false;
 
     int32_t ordinalBloque_ = 0;
     std::string cabeceraBloque_;
     std::string identificador_;
-    int64_t documentosBloque_ = 0;
-    int64_t importeBloque_ = 0;
     std::string directorioBloque_;
-    bool transaccionesIniciadas_ = false;
 
     std::vector<char> buffer_;
     std::ofstream parte_;
@@ -230,12 +287,12 @@ bool parteFichero(const std::string& Fichero, const std::string& directorioParte
     while (std::getline(entrada, linea)) {
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
         if (!cortador.Lee(linea)) return false;
+        if (cortador.Detenido()) break;
     }
     return !entrada.bad() && cortador.Termina();
 }
 
-std::string DevuelveNombreDirectorioBloque(int32_t ordinal, std::string_view IdentificadorPmtInf,
-                                           int64_t totalDocsPmtInf, int64_t totalImportePmtInf)
+std::string DevuelveNombreDirectorioBloque(int32_t ordinal, std::string_view IdentificadorPmtInf)
 {
     std::string identificador;
     for (char c : IdentificadorPmtInf)
@@ -247,8 +304,7 @@ std::string DevuelveNombreDirectorioBloque(int32_t ordinal, std::string_view Ide
     }
     char ordinalTexto[16];
     std::snprintf(ordinalTexto, sizeof ordinalTexto, "%06d", static_cast<int>(ordinal));
-    return std::string(ordinalTexto) + "_" + identificador + "_" + std::to_string(totalDocsPmtInf) + "_" +
-           std::to_string(totalImportePmtInf);
+    return std::string(ordinalTexto) + "_" + identificador;
 }
 
 std::string DevuelveNombreParte(int32_t numero)
@@ -256,20 +312,6 @@ std::string DevuelveNombreParte(int32_t numero)
     char nombre[24];
     std::snprintf(nombre, sizeof nombre, "%06d.xml", static_cast<int>(numero));
     return nombre;
-}
-
-bool extraeInformacionDeDirectorio(std::string_view nombreDirectorio, int64_t& documentosPorPmtInf,
-                                   int64_t& importePorPmtInf)
-{
-    while (!nombreDirectorio.empty() && (nombreDirectorio.back() == '/' || nombreDirectorio.back() == '\\'))
-        nombreDirectorio.remove_suffix(1);
-    const auto separadorImporte = nombreDirectorio.rfind('_');
-    if (separadorImporte == std::string_view::npos || separadorImporte == 0) return false;
-    const auto separadorDocumentos = nombreDirectorio.rfind('_', separadorImporte - 1);
-    if (separadorDocumentos == std::string_view::npos) return false;
-    return LeeEntero(nombreDirectorio.substr(separadorDocumentos + 1, separadorImporte - separadorDocumentos - 1),
-                     documentosPorPmtInf) &&
-           LeeEntero(nombreDirectorio.substr(separadorImporte + 1), importePorPmtInf);
 }
 
 bool borraDirectorioYFicheros(const std::string& nombreDirectorio)

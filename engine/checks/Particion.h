@@ -21,11 +21,14 @@ struct tEtiquetasNorma {
 const tEtiquetasNorma& DevuelveEtiquetasNorma(tNorma norma);
 
 struct tParticion {
+    // The parts hold the file as it is written: its structure is the one the
+    // cutter knows (every block and transaction opened and closed in place,
+    // the root closed once at the end, nothing else between or after). When
+    // false the cut stopped where the file left that structure, and only the
+    // whole file can be judged.
+    bool fiel = false;
     // Parts written, over all blocks.
     int32_t numeroDeFicheros = 0;
-    // The group header's declared transaction count and control sum in cents.
-    int64_t totalDocsFichero = 0;
-    int64_t totalImporteFichero = 0;
     // Each block's folder, in the order of the file (which is also name order).
     std::vector<std::string> directorios;
 };
@@ -39,21 +42,14 @@ struct tParticion {
 bool parteFichero(const std::string& Fichero, const std::string& directorioPartes, tNorma norma,
                   int32_t maxDocumentosBloque, tParticion& particion);
 
-// The folder name of the block met `ordinal`-th (from 1): ordinal, identifier,
-// declared count and declared cents, joined by "_". The ordinal keeps apart
-// blocks whose other three coincide; the identifier loses the characters a
-// path cannot hold and is cut short, so the name never climbs out of its folder.
-std::string DevuelveNombreDirectorioBloque(int32_t ordinal, std::string_view IdentificadorPmtInf,
-                                           int64_t totalDocsPmtInf, int64_t totalImportePmtInf);
+// The folder name of the block met `ordinal`-th (from 1): the ordinal and the
+// identifier joined by "_". The ordinal keeps apart blocks of the same
+// identifier; the identifier loses the characters a path cannot hold and is
+// cut short, so the name never climbs out of its folder.
+std::string DevuelveNombreDirectorioBloque(int32_t ordinal, std::string_view IdentificadorPmtInf);
 
 // Name of a block's part `numero` (from 1): "000001.xml".
 std::string DevuelveNombreParte(int32_t numero);
-
-// Reads a block's declared count and cents back from its folder name (with or
-// without a trailing separator). They are the last two pieces, so an
-// identifier holding "_" does not disturb them. False when they are not integers.
-bool extraeInformacionDeDirectorio(std::string_view nombreDirectorio, int64_t& documentosPorPmtInf,
-                                   int64_t& importePorPmtInf);
 
 // Deletes every file in the folder; the folder itself stays. False when one
 // cannot be deleted.

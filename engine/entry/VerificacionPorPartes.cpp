@@ -65,6 +65,39 @@ void Suma(tTotales& totales, int64_t documentos, int64_t centimos)
     SumaAcotada(totales.centimos, centimos);
 }
 
+// A total one part declares and an earlier one did not: the header of a block
+// is in each of its parts, but whether a total counts as declared may depend
+// on what the transactions hold, and they are spread over the parts.
+void Completa(tTotalesDeclarados& declarados, const tTotalesDeclarados& deLaParte)
+{
+    if (!declarados.documentos) declarados.documentos = deLaParte.documentos;
+    if (!declarados.importe) declarados.importe = deLaParte.importe;
+}
+
+// The general findings file as it was before the parts wrote to it, so that
+// a verification of the whole file can start from there.
+class tFicheroLogInicial {
+public:
+    explicit tFicheroLogInicial(const std::string& ficheroLog) : ficheroLog_(ficheroLog)
+    {
+        std::error_code error;
+        const std::uintmax_t tamano = fs::file_size(ficheroLog_, error);
+        if (!error) tamano_ = tamano;
+    }
+
+    bool Restaura() const
+    {
+        std::error_code error;
+        if (tamano_) fs::resize_file(ficheroLog_, *tamano_, error);
+        else fs::remove(ficheroLog_, error);
+        return !error;
+    }
+
+private:
+    const std::string ficheroLog_;
+    std::optional<std::uintmax_t> tamano_;
+};
+
 class tVerificacionPorPartes {
 public:
     tVerificacionPorPartes(const tPeticionVerificacion& peticion, tNorma Norma, tVerificador verifica)
@@ -73,53 +106,63 @@ public:
     {
     }
 
-    // One block's folder: its parts verified and merged, then its declared totals compared.
+    // One block's folder: its parts verified and merged, then its declared
+    // totals compared. False when a report cannot be moved or removed.
     bool VerificaBloque(const std::string& directorio)
     {
-        int64_t documentosDeclarados = 0;
-        int64_t importeDeclarado = 0;
-        if (!extraeInformacionDeDirectorio(directorio, documentosDeclarados, importeDeclarado)) return false;
         tTotales bloque;
-        for (const std::string& parte : ListaPartes(directorio))
-            if (!VerificaParte(parte, bloque)) return false;
+        tTotalesDeclarados declarados;
+        for (const std::string& parte : ListaPartes(directorio)) {
+            if (!VerificaParte(parte, bloque, declarados)) return false;
+            if (!todoDocumento_) return true;
+        }
 
-        if (documentosDeclarados != 0 && documentosDeclarados != bloque.documentos)
-            RegistraTotales(codigos_.documentosBloque, kBloqueDeParte);
-        if (importeDeclarado != 0 && importeDeclarado != bloque.centimos)
-            RegistraTotales(codigos_.importeBloque, kBloqueDeParte);
+        const tTotalesDiscrepantes discrepantes = ComparaTotales(declarados, bloque);
+        if (discrepantes.importe) RegistraTotales(codigos_.importeBloque, kBloqueDeParte);
+        if (discrepantes.documentos) RegistraTotales(codigos_.documentosBloque, kBloqueDeParte);
 
         Suma(fichero_, bloque.documentos, bloque.centimos);
-        // A part that is not a document at all leaves no summary; its
-        // findings already failed the file.
+        // A part whose summary cannot be read has already failed the file by its findings.
         UnificaFicherosDat(listaDat_, directorio, bloque.documentos, bloque.centimos, InformacionFijaPresentador_);
         std::error_code error;
         return borraDirectorioYFicheros(directorio) && fs::remove(directorio, error);
     }
 
     // The file's declared totals against the sums over every part, then the combined summary.
-    bool Termina(const tParticion& particion)
+    bool Termina()
     {
-        if (particion.totalDocsFichero != fichero_.documentos)
-            RegistraTotales(codigos_.documentosFichero, kBloqueCabecera);
-        if (particion.totalImporteFichero != 0 && particion.totalImporteFichero != fichero_.centimos)
-            RegistraTotales(codigos_.importeFichero, kBloqueCabecera);
+        const tTotalesDiscrepantes discrepantes = ComparaTotales(declaradoFichero_, fichero_);
+        if (discrepantes.importe) RegistraTotales(codigos_.importeFichero, kBloqueCabecera);
+        if (discrepantes.documentos) RegistraTotales(codigos_.documentosFichero, kBloqueCabecera);
         listaDat_.insert(listaDat_.begin(), InformacionFijaPresentador_ + std::to_string(fichero_.documentos) + ";" +
                                                 DevuelveImporteConPunto(fichero_.centimos));
         vuelcaInformacionDeDat(general_.FicheroDat, listaDat_);
         return !escrituraFallida_;
     }
 
+    // Every part read as a document. One that did not holds text the file's
+    // parser rejects, and then so does the whole file's: a part's verdict
+    // says nothing of the whole file's then.
+    bool todoDocumento() const { return todoDocumento_; }
     bool resultado() const { return resultado_; }
 
 private:
-    bool VerificaParte(const std::string& parte, tTotales& bloque)
+    bool VerificaParte(const std::string& parte, tTotales& bloque, tTotalesDeclarados& declarados)
     {
         tPeticionVerificacion peticionParte = peticion_;
         peticionParte.Fichero = parte;
         peticionParte.omitirErroresDeTotales = true;
         const tRespuestaVerificacion respuesta = verifica_(peticionParte);
+        if (!respuesta.esDocumento) {
+            todoDocumento_ = false;
+            return true;
+        }
         if (!respuesta.correcta) resultado_ = false;
         Suma(bloque, respuesta.documentos, respuesta.importe);
+        Completa(declarados, respuesta.declaradoBloque);
+        // Every part carries the same group header.
+        if (primeraParte_) declaradoFichero_ = respuesta.declaradoFichero;
+        primeraParte_ = false;
         const tNombresDerivados nombres = DevuelveNombresDerivados(parte);
         std::error_code error;
         if (!fs::exists(nombres.FicheroLog, error)) return true;
@@ -146,8 +189,11 @@ private:
     const tVerificador verifica_;
     const tCodigosTotales& codigos_;
 
-    // Sums over the parts verified so far.
+    // Sums over the parts verified so far, and what the group header declares.
     tTotales fichero_;
+    tTotalesDeclarados declaradoFichero_;
+    bool primeraParte_ = true;
+    bool todoDocumento_ = true;
     // The general findings file's lines, kept from one part's merge to the next.
     std::optional<std::unordered_set<std::string>> avisosEscritos_;
     std::vector<std::string> listaDat_;
@@ -166,11 +212,15 @@ bool VerificaPorPartes(const tPeticionVerificacion& peticion, tNorma Norma, int3
     tParticion particion;
     if (!parteFichero(peticion.Fichero, directorioPartes.ruta(), Norma, documentosPartix, particion)) return false;
 
-    // Nothing to cut (no block at all): the whole file shows what is wrong with it.
-    if (particion.directorios.empty()) return verifica(peticion).correcta;
+    // A file the parts cannot hold as it is (or without any block) is judged
+    // whole, so that its verdict and findings are those of the whole file.
+    if (!particion.fiel || particion.directorios.empty()) return verifica(peticion).correcta;
 
+    const tFicheroLogInicial logInicial(DevuelveNombresDerivados(peticion.Fichero).FicheroLog);
     tVerificacionPorPartes verificacion(peticion, Norma, verifica);
-    for (const std::string& directorio : particion.directorios)
+    for (const std::string& directorio : particion.directorios) {
         if (!verificacion.VerificaBloque(directorio)) return false;
-    return verificacion.Termina(particion) && verificacion.resultado();
+        if (!verificacion.todoDocumento()) return logInicial.Restaura() && verifica(peticion).correcta;
+    }
+    return verificacion.Termina() && verificacion.resultado();
 }

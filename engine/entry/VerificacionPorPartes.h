@@ -16,7 +16,9 @@
 // their own beside the file and are all removed before returning. The general
 // findings file gets every part's findings once, with line 0, then the totals
 // findings; the summary gets one line per block under the file's line. A file
-// without any block is verified whole. True when every part passed and no
-// totals finding was reported.
+// without any block, one whose structure the parts cannot hold as it is
+// written, or one with a part that is not a document, is verified whole, so
+// that the verdict and the findings' codes are always those of the whole
+// file. True when every part passed and no totals finding was reported.
 bool VerificaPorPartes(const tPeticionVerificacion& peticion, tNorma Norma, int32_t documentosPartix,
                        tVerificador verifica);

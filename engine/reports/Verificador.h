@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/reports/ListadoAvisos.h"
@@ -25,6 +26,13 @@ struct tPeticionVerificacion {
     bool omitirErroresDeTotales = false;
 };
 
+// The totals a message declares for a block or for the file, as written, as
+// its walk read them; a total the norm does not compare there is left out.
+struct tTotalesDeclarados {
+    std::optional<std::string> documentos = {};
+    std::optional<std::string> importe = {};
+};
+
 struct tRespuestaVerificacion {
     // The remittance passed.
     bool correcta = false;
@@ -33,6 +41,11 @@ struct tRespuestaVerificacion {
     // XML norms: the transactions and the cents of the last block walked.
     int64_t documentos = 0;
     int64_t importe = 0;
+    // XML norms: what the last block walked and the group header declare.
+    tTotalesDeclarados declaradoBloque = {};
+    tTotalesDeclarados declaradoFichero = {};
+    // XML norms: the file could be read as a document at all.
+    bool esDocumento = true;
 };
 
 using tVerificador = tRespuestaVerificacion (*)(const tPeticionVerificacion&);

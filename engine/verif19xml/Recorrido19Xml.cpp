@@ -50,6 +50,16 @@ public:
 
     // The last block's totals: a part of a split file holds one block.
     const tTotales& TotalesUltimoBloque() const { return bloque_; }
+    const tTotalesDeclarados& DeclaradoUltimoBloque() const { return declaradoBloque_; }
+
+    // Without a group header nothing is compared; its count always is.
+    tTotalesDeclarados DeclaradoFichero() const
+    {
+        if (cabecera_.NoExisteGrpHdr) return {};
+        tTotalesDeclarados declarado{.documentos = presentador_.documentos};
+        if (cabecera_.ExisteCtrlSumPresentador) declarado.importe = presentador_.importes;
+        return declarado;
+    }
 
     std::vector<std::string> Resumen() const
     {
@@ -106,10 +116,11 @@ private:
 
     void CompruebaTotalesBloque(const tAcreedores& acreedor, const tIndicadoresBloque19& indicadores, int numero)
     {
+        const tTotalesLeidos leidos{acreedor.importes, indicadores.ExisteCtrlSumAcreedor, acreedor.documentos,
+                                    indicadores.ExisteEtiquetaNbOfTxs};
+        declaradoBloque_ = DevuelveDeclarados(leidos);
         if (omitirErroresDeTotales_) return;
-        CompruebaTotales({acreedor.importes, indicadores.ExisteCtrlSumAcreedor, acreedor.documentos,
-                          indicadores.ExisteEtiquetaNbOfTxs},
-                         bloque_, kTotalesAdeudos.importeBloque, kTotalesAdeudos.documentosBloque,
+        CompruebaTotales(leidos, bloque_, kTotalesAdeudos.importeBloque, kTotalesAdeudos.documentosBloque,
                          PosicionBloque(numero), registro_);
     }
 
@@ -128,6 +139,7 @@ private:
     bool primerAcreedor_ = true;
     std::string PrimerCodigoLocal_;
     tTotales bloque_;
+    tTotalesDeclarados declaradoBloque_;
     tTotales fichero_;
     std::vector<std::string> lineasBloques_;
 };
@@ -135,9 +147,7 @@ private:
 } // namespace
 
 int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                              const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
-                              int64_t& totalImportePorFichero)
+                              const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta)
 {
-    return RecorreMensajeXml<tRecorrido19>(peticion, ficheroDat, declaracion, totalDocumentosPorFichero,
-                                           totalImportePorFichero);
+    return RecorreMensajeXml<tRecorrido19>(peticion, ficheroDat, declaracion, respuesta);
 }

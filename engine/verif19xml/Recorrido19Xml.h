@@ -13,9 +13,9 @@
 // file ficheroDat: a line for the file (presenter; its identification;
 // transactions; cents) and one per block (creditor; account; collection
 // date; transactions; cents). The totals codes 1082 to 1085 are left out for
-// a part of a split file. The two outputs receive the last block's
-// transactions and cents. A bad declaration is finding 1233; an unreadable
-// file fails. 0 when nothing was recorded, 1 otherwise.
+// a part of a split file. The answer receives the last block's
+// transactions, cents and declared totals, and the file's declared totals.
+// A bad declaration is finding 1233; an unreadable file fails. 0 when
+// nothing was recorded, 1 otherwise.
 int32_t CompruebaValoresXsd19(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                              const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
-                              int64_t& totalImportePorFichero);
+                              const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta);

@@ -211,7 +211,7 @@ const tReglaAdeudo kReglasAdeudo[] = {
     {1215, Importe,
      [](const auto& d) { return CompruebaCadenaDeImporteErronea(d.adeudo().importe); }},
     {1039, Importe,
-     [](const auto& d) { return !importeValido(d.adeudo().importe); }, kSiNo},
+     [](const auto& d) { return !CompruebaImporteAdmitido(d.adeudo().importe); }, kSiNo},
     {1093, Importe,
      [](const auto& d) { return d.adeudo().importe == "0" || d.adeudo().importe == "0.00"; }},
     {1098, [](const auto& d) { return tCampoXml(d.adeudo().divisa); },

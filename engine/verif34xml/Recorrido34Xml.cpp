@@ -74,6 +74,15 @@ public:
 
     // The last block's totals: a part of a split file holds one block.
     const tTotales& TotalesUltimoBloque() const { return bloque_; }
+    const tTotalesDeclarados& DeclaradoUltimoBloque() const { return declaradoBloque_; }
+
+    // The file's count is always compared, its sum when it carries a value.
+    tTotalesDeclarados DeclaradoFichero() const
+    {
+        tTotalesDeclarados declarado{.documentos = cabecera_.NumeroOperaciones};
+        if (indicadoresCabecera_.ExisteCtrlSumCabeceraRem) declarado.importe = cabecera_.ControlSuma;
+        return declarado;
+    }
 
     std::vector<std::string> Resumen() const
     {
@@ -154,13 +163,14 @@ private:
     void CompruebaTotalesBloque(const tBloqueCabeceraInformacionDelPago& pago, const tIndicadoresPago34& indicadores,
                                 int numero)
     {
-        if (omitirErroresDeTotales_) return;
         // Both are optional in a block: compared only when the block has them.
-        const std::string* registrado = CompruebaTotales(
-            {pago.ControlSuma, indicadores.ExisteCtrlSumOrdenante, pago.NumeroOperaciones,
-             indicadores.ExisteEtiquetaNbOfTxs},
-            bloque_, kTotalesTransferencias.importeBloque, kTotalesTransferencias.documentosBloque,
-            PosicionBloque(numero), registro_);
+        const tTotalesLeidos leidos{pago.ControlSuma, indicadores.ExisteCtrlSumOrdenante, pago.NumeroOperaciones,
+                                    indicadores.ExisteEtiquetaNbOfTxs};
+        declaradoBloque_ = DevuelveDeclarados(leidos);
+        if (omitirErroresDeTotales_) return;
+        const std::string* registrado =
+            CompruebaTotales(leidos, bloque_, kTotalesTransferencias.importeBloque,
+                             kTotalesTransferencias.documentosBloque, PosicionBloque(numero), registro_);
         if (registrado != nullptr) lineaPropia_ = std::to_string(registro_.Linea(*registrado));
     }
 
@@ -195,6 +205,7 @@ private:
     bool contieneOtrosPagos_ = false;
     std::string lineaPropia_;
     tTotales bloque_;
+    tTotalesDeclarados declaradoBloque_;
     tTotales fichero_;
     std::vector<std::string> lineasBloques_;
 };
@@ -202,9 +213,7 @@ private:
 } // namespace
 
 int32_t CompruebaValoresXsd34(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                              const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
-                              int64_t& totalImportePorFichero)
+                              const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta)
 {
-    return RecorreMensajeXml<tRecorrido34>(peticion, ficheroDat, declaracion, totalDocumentosPorFichero,
-                                           totalImportePorFichero);
+    return RecorreMensajeXml<tRecorrido34>(peticion, ficheroDat, declaracion, respuesta);
 }

@@ -13,9 +13,8 @@
 // ficheroDat: a line for the file (initiating party; its identification;
 // transactions; cents) and one per block (originator; account; execution
 // date; transactions; cents). The totals codes 2082 to 2085 are left out for
-// a part of a split file. The two outputs receive
-// the last block's transactions and cents. A bad declaration is a finding; an
-// unreadable file fails. 0 when nothing was recorded, 1 otherwise.
+// a part of a split file. The answer receives the last block's
+// transactions, cents and declared totals, and the file's declared totals.
+// A bad declaration is a finding; an unreadable file fails. 0 when nothing was recorded, 1 otherwise.
 int32_t CompruebaValoresXsd34(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                              const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
-                              int64_t& totalImportePorFichero);
+                              const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta);

@@ -242,7 +242,7 @@ const tRegla kReglasImporteChequeYGastos[] = {
     {2224,
      Importe,
      [](const auto& d) { return CompruebaCadenaDeImporteErronea(T(d).Importe); }},
-    {2019, Importe, [](const auto& d) { return !importeValido(T(d).Importe); }},
+    {2019, Importe, [](const auto& d) { return !CompruebaImporteAdmitido(T(d).Importe); }},
     {2091, Importe, [](const auto& d) { return CompruebaImporteA0(T(d).Importe); }},
     {2091, Importe, [](const auto& d) { return MasLargoQue(T(d).Importe, kLargoImporte); }},
     {2113, Importe, [](const auto& d) { return T(d).Divisa != "EUR"; }},

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reports/Verificador.h"
 #include "engine/xmlcomun/ReglasXml.h"
 
 // The findings of declared totals that differ from the counted ones: a
@@ -25,18 +26,32 @@ struct tTotales {
     int64_t centimos = 0;
 };
 
-// The totals a block or the file declares, as read, and whether each is there to be compared.
-struct tTotalesDeclarados {
+// Which declared totals disagree with the ones counted. A declared count
+// that is not a number counts as 0, as the norms read it; a declared sum
+// that is not an amount in cents (one too large among them) never agrees,
+// an empty one declares 0.
+struct tTotalesDiscrepantes {
+    bool documentos = false;
+    bool importe = false;
+};
+tTotalesDiscrepantes ComparaTotales(const tTotalesDeclarados& declarados, const tTotales& contados);
+
+// The totals a block or the file declares, as the walk read them (the fields
+// themselves, whose lines a finding takes), and whether each is there to be compared.
+struct tTotalesLeidos {
     const std::string& importe;
     bool conImporte;
     const std::string& documentos;
     bool conDocumentos;
 };
 
+// What tTotalesLeidos declares.
+tTotalesDeclarados DevuelveDeclarados(const tTotalesLeidos& leidos);
+
 // Records the sum's code, then the count's, where the declared total differs
 // from the counted one. The last field recorded; null when none was.
-const std::string* CompruebaTotales(const tTotalesDeclarados& declarados, const tTotales& contados,
-                                    int32_t codigoImporte, int32_t codigoDocumentos, const tPosicionXml& posicion,
+const std::string* CompruebaTotales(const tTotalesLeidos& leidos, const tTotales& contados, int32_t codigoImporte,
+                                    int32_t codigoDocumentos, const tPosicionXml& posicion,
                                     tRegistroHallazgos& registro);
 
 // A summary line: the texts, each followed by ";", then the transactions and the cents.

@@ -26,6 +26,9 @@ bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema
 
 tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion, const tMensajeXml& mensaje)
 {
+    // The list is shared by the calls of one entry-point call (the parts of a
+    // split file): a file that is not a document must not write another's findings.
+    peticion.ListaDeAvisos.Vacia();
     const tNombresDerivados nombres = DevuelveNombresDerivados(peticion.Fichero);
     std::vector<std::string> listaErrores;
     std::vector<tErrorXsd> ErroresXsd;
@@ -41,8 +44,8 @@ tRespuestaVerificacion VerificaMensajeXml(const tPeticionVerificacion& peticion,
                                   : mensaje.declaracionAjenaValida;
     // Every file that is a document gets its value checks, valid or not.
     if (resultadoXSD || !DesEstructurado)
-        resultadoValidacion =
-            mensaje.recorrido(peticion, nombres.FicheroDat, declaracion, resultado.documentos, resultado.importe) == 0;
+        resultadoValidacion = mensaje.recorrido(peticion, nombres.FicheroDat, declaracion, resultado) == 0;
+    else resultado.esDocumento = false;
     escribeResumenVerificacion(ErroresXsd, peticion.ListaDeAvisos);
     EscribeErroresXsd(peticion.ListaDeAvisos, nombres.FicheroLog);
     resultado.correcta = resultadoXSD && resultadoValidacion;

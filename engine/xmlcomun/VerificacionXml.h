@@ -23,10 +23,11 @@ struct tDeclaracionXml {
 
 // The value phase of one message: walks the file, records its findings in
 // the request's list (a bad declaration among them), writes the summary file
-// ficheroDat and gives back the last block's transactions and cents. 0 when
+// ficheroDat and gives back in the answer the last block's transactions and
+// cents, the declared totals and whether the file was a document. 0 when
 // nothing was recorded.
 using tRecorridoXml = int32_t (*)(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                                  const tDeclaracionXml& declaracion, int64_t& documentos, int64_t& importe);
+                                  const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta);
 
 struct tMensajeXml {
     // Schema file in the settings folder: "pain.008.001.02.xsd".
@@ -58,12 +59,11 @@ bool VerificaEstructuraXml(const std::string& afichero, std::string_view esquema
 // summary file. A walk tRecorrido gives its code for a bad declaration (kDeclaracionErronea) and
 // its binding's document (tDocumento, NewDocument, LoadDocument); it is made
 // from the recorder and omitirErroresDeTotales and has Recorre(documento),
-// TotalesUltimoBloque() and Resumen(). 0 when nothing was recorded and
-// nothing failed.
+// TotalesUltimoBloque(), DeclaradoUltimoBloque(), DeclaradoFichero() and
+// Resumen(). 0 when nothing was recorded and nothing failed.
 template <class tRecorrido>
 int32_t RecorreMensajeXml(const tPeticionVerificacion& peticion, const std::string& ficheroDat,
-                          const tDeclaracionXml& declaracion, int64_t& totalDocumentosPorFichero,
-                          int64_t& totalImportePorFichero)
+                          const tDeclaracionXml& declaracion, tRespuestaVerificacion& respuesta)
 {
     tListaAvisos& ListaDeAvisos = peticion.ListaDeAvisos;
     ListaDeAvisos.Vacia();
@@ -75,13 +75,17 @@ int32_t RecorreMensajeXml(const tPeticionVerificacion& peticion, const std::stri
 
         typename tRecorrido::tDocumento documento = tRecorrido::NewDocument();
         std::string fallo;
-        if (!tRecorrido::LoadDocument(peticion.Fichero, documento, fallo))
+        if (!tRecorrido::LoadDocument(peticion.Fichero, documento, fallo)) {
             registro.RegistraError("4000", fallo, "0", "0");
+            respuesta.esDocumento = false;
+        }
 
         tRecorrido recorrido(registro, peticion.omitirErroresDeTotales);
         recorrido.Recorre(documento);
-        totalDocumentosPorFichero = recorrido.TotalesUltimoBloque().documentos;
-        totalImportePorFichero = recorrido.TotalesUltimoBloque().centimos;
+        respuesta.documentos = recorrido.TotalesUltimoBloque().documentos;
+        respuesta.importe = recorrido.TotalesUltimoBloque().centimos;
+        respuesta.declaradoBloque = recorrido.DeclaradoUltimoBloque();
+        respuesta.declaradoFichero = recorrido.DeclaradoFichero();
         vuelcaInformacionDeDat(ficheroDat, recorrido.Resumen());
     } catch (const std::exception&) {
         error = 1;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/checks/Codigos.h"
@@ -15,27 +16,43 @@ TEST(Importes, TextoACentimos)
 {
     struct Caso {
         const char* texto;
-        const char* paraSuma;
+        // -1: no amount in cents.
         int64_t centimos;
     } casos[] = {
-        {"12.5", "12.50", 1250},
-        {"12", "12.00", 1200},
-        {"12.50", "12.50", 1250},
-        {"0.01", "0.01", 1},
-        {"12.", "12.00", 1200},
-        {"12.345", "12.345", 12345},
-        {"-3.5", "-3.50", -350},
-        {"92233720368547758.07", "92233720368547758.07", std::numeric_limits<int64_t>::max()},
-        {"92233720368547758.08", "92233720368547758.08", 0},
-        {"12a", "12a.00", 0},
-        {"1 2", "1 2.00", 0},
-        {"", ".00", 0},
+        {"12.5", 1250},
+        {"12", 1200},
+        {"12.50", 1250},
+        {"0.01", 1},
+        {"12.", 1200},
+        {".5", 50},
+        {"45.900", 4590},
+        {"45.9000000", 4590},
+        {"12.345", -1},
+        {"12.001", -1},
+        {"-3.5", -350},
+        {"92233720368547758.07", std::numeric_limits<int64_t>::max()},
+        {"92233720368547758.070", std::numeric_limits<int64_t>::max()},
+        {"92233720368547758.08", -1},
+        {"123456789012345678", -1},
+        {"12a", -1},
+        {"1 2", -1},
+        {"1.2.3", -1},
+        {"", -1},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(FormateaImporteparaSuma(caso.texto), caso.paraSuma);
-        EXPECT_EQ(devuelveImporteNumerico(caso.texto), caso.centimos);
+        const std::optional<int64_t> centimos = DevuelveCentimos(caso.texto);
+        EXPECT_EQ(centimos.value_or(-1), caso.centimos);
+        EXPECT_EQ(devuelveImporteNumerico(caso.texto), centimos.value_or(0));
     }
+}
+
+TEST(Importes, ElMaximoDeLosEsquemas)
+{
+    for (const char* admitido : {"999999999.99", "999999999.990", "0.01", "1"})
+        EXPECT_TRUE(CompruebaImporteAdmitido(admitido)) << admitido;
+    for (const char* rechazado : {"1000000000", "1000000000.00", "999999999.991", "12.345", "abc", ""})
+        EXPECT_FALSE(CompruebaImporteAdmitido(rechazado)) << rechazado;
 }
 
 TEST(Importes, FormaDelTexto)

@@ -143,37 +143,66 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CorteDeBloques,
     ::testing::Values(
         tCasoCorte{"UnBloqueMayorQueElMaximo", {{"PAGO/2016:01", "5", "150.00", 5}}, 2,
-                   {{"000001_PAGO201601_5_15000", {2, 2, 1}}}},
-        tCasoCorte{"ExactamenteElMaximo", {{"P1", "3", "30.00", 3}}, 3, {{"000001_P1_3_3000", {3}}}},
+                   {{"000001_PAGO201601", {2, 2, 1}}}},
+        tCasoCorte{"ExactamenteElMaximo", {{"P1", "3", "30.00", 3}}, 3, {{"000001_P1", {3}}}},
         tCasoCorte{"DosBloquesNumeradosCadaUnoDesde1",
                    {{"P1", "3", "30.00", 3}, {"P2", "2", "7.5", 2}},
                    2,
-                   {{"000001_P1_3_3000", {2, 1}}, {"000002_P2_2_750", {2}}}},
-        tCasoCorte{"SinTotalesDeclarados", {{"P1", "", "", 1}}, 5, {{"000001_P1_0_0", {1}}}},
-        tCasoCorte{"TotalesQueNoSonNumeros", {{"P1", "tres", "x", 1}}, 5, {{"000001_P1_0_0", {1}}}},
+                   {{"000001_P1", {2, 1}}, {"000002_P2", {2}}}},
+        tCasoCorte{"SinTotalesDeclarados", {{"P1", "", "", 1}}, 5, {{"000001_P1", {1}}}},
         tCasoCorte{"BloqueSinTransaccionesTieneSuParte",
                    {{"P1", "4", "10.00", 0}, {"P2", "1", "1.00", 1}},
                    5,
-                   {{"000001_P1_4_1000", {0}}, {"000002_P2_1_100", {1}}}},
+                   {{"000001_P1", {0}}, {"000002_P2", {1}}}},
         tCasoCorte{"BloquesQueCoincidenNoCompartenCarpeta",
                    {{"P1", "1", "1.00", 1}, {"P1", "1", "1.00", 1}},
                    5,
-                   {{"000001_P1_1_100", {1}}, {"000002_P1_1_100", {1}}}}),
+                   {{"000001_P1", {1}}, {"000002_P1", {1}}}}),
     [](const auto& caso) { return std::string(caso.param.caso); });
 
-TEST_F(Particion, LeeLosTotalesDeclaradosDeLaCabecera)
+// Whatever the parts could not hold as the file has it stops the cut: the
+// file is then judged whole.
+TEST_F(Particion, LoQueLasPartesNoPuedenRecogerNoEsFiel)
 {
-    const tParticion particion = Corta({{"P1", "1", "1.00", 1}}, 5);
-    EXPECT_EQ(particion.totalDocsFichero, 7);
-    EXPECT_EQ(particion.totalImporteFichero, 123456);
-}
-
-TEST_F(Particion, UnBloqueSinCierreDejaSuParteSinTerminar)
-{
-    std::string texto = Fichero({{"P1", "2", "2.00", 2}});
-    texto.resize(texto.find("</PmtInf>"));
-    EXPECT_EQ(UnicaParte(CortaTexto(texto, tNorma::U19, 5)),
-              std::string(kCabecera) + CabeceraBloque({"P1", "2", "2.00", 0}) + Transaccion(0) + Transaccion(1));
+    const std::string fichero = Fichero({{"P1", "2", "2.00", 2}, {"P2", "1", "1.00", 1}});
+    const auto sin = [&fichero](std::string_view linea) {
+        std::string texto = fichero;
+        return texto.erase(texto.find(linea), linea.size() + 2);
+    };
+    // The line inserted before the last occurrence of `antesDe`.
+    const auto con = [&fichero](std::string_view antesDe, std::string_view linea) {
+        std::string texto = fichero;
+        return texto.insert(texto.rfind(antesDe), std::string(linea) + "\r\n");
+    };
+    const std::pair<const char*, std::string> casos[] = {
+        {"SinCierreDeLaRaiz", sin("</CstmrDrctDbtInitn>")},
+        {"SinCierreDelDocumento", sin("</Document>")},
+        {"CortadoEnLaCabeceraDelUltimoBloque", fichero.substr(0, fichero.rfind("<NbOfTxs>1"))},
+        {"CortadoEnUnaTransaccion", fichero.substr(0, fichero.rfind("<EndToEndId>"))},
+        {"SinCierreDeUnBloque", sin("</PmtInf>")},
+        {"SinCierreDeUnaTransaccion", sin("</DrctDbtTxInf>")},
+        {"ElementoAjenoTrasElUltimoBloque", con("</CstmrDrctDbtInitn>", "<Nota>x</Nota>")},
+        {"ElementoAjenoEntreBloques", con("<PmtInf>", "<Nota>x</Nota>")},
+        {"ElementoAjenoTrasLaUltimaTransaccion", con("</PmtInf>", "<Nota>x</Nota>")},
+        {"TransaccionTrasElCierreDelBloque", con("<PmtInf>", Transaccion(9))},
+        {"BloqueDuplicadoAlAbrir", con("<PmtInfId>P2", "<PmtInf>")},
+        {"CierreDeBloqueDuplicado", con("</PmtInf>", "</PmtInf>")},
+        {"CierreDeLaRaizDuplicado", con("</CstmrDrctDbtInitn>", "</CstmrDrctDbtInitn>")},
+        {"CierreDelDocumentoDuplicado", fichero + "</Document>\r\n"},
+        {"CierreDeLaRaizEnLaCabecera", con("</GrpHdr>", "</CstmrDrctDbtInitn>")},
+        {"BloqueConAtributos", con("<PmtInfId>P2", "<PmtInf Id=\"2\">")},
+        {"TransaccionConPrefijo", con("</PmtInf>", "<p:DrctDbtTxInf>")},
+        {"TextoTrasElDocumento", fichero + "resto\r\n"},
+    };
+    for (const auto& [caso, texto] : casos) {
+        SCOPED_TRACE(caso);
+        fs::remove_all(Ruta("partes"));
+        EXPECT_FALSE(CortaTexto(texto, tNorma::U19, 1).fiel);
+    }
+    fs::remove_all(Ruta("partes"));
+    EXPECT_TRUE(CortaTexto(fichero, tNorma::U19, 1).fiel);
+    fs::remove_all(Ruta("partes"));
+    EXPECT_TRUE(CortaTexto(con("<PmtInf>", ""), tNorma::U19, 1).fiel) << "an empty line is nothing";
 }
 
 TEST_F(Particion, LasEtiquetasDeTransferenciasSonLasDeCualquierOtraNorma)
@@ -192,7 +221,7 @@ TEST_F(Particion, UnFicheroQueNoSePuedeLeerFalla)
 }
 
 // Whatever the block's identifier holds, its folder is a direct child of the
-// parts' folder and gives back the block's declared totals.
+// parts' folder.
 class IdentificadorHostil : public Particion, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(IdentificadorHostil, NoSaleDeLaCarpetaDePartes)
@@ -205,11 +234,6 @@ TEST_P(IdentificadorHostil, NoSaleDeLaCarpetaDePartes)
     EXPECT_TRUE(EsUtf8Valido(carpeta.filename().string()));
     EXPECT_EQ(Nombres(Carpeta()), (std::vector<std::string>{"partes", "remesa.xml"}));
     EXPECT_TRUE(fs::exists(carpeta / "000001.xml"));
-    int64_t documentos = 0;
-    int64_t importe = 0;
-    ASSERT_TRUE(extraeInformacionDeDirectorio(carpeta.string(), documentos, importe));
-    EXPECT_EQ(documentos, 1);
-    EXPECT_EQ(importe, 1234);
 }
 
 INSTANTIATE_TEST_SUITE_P(Identificadores, IdentificadorHostil,
@@ -217,35 +241,6 @@ INSTANTIATE_TEST_SUITE_P(Identificadores, IdentificadorHostil,
                                            std::string(300, 'A'), std::string(63, 'x') + "\xC3\xB1\xC3\xB1\xC3\xB1",
                                            "", "PAGO_1_2_3", "C:\\x|y*z?\"<>", std::string("a\tb\x01")),
                          [](const auto& caso) { return std::to_string(caso.index); });
-
-struct tCasoDirectorio {
-    const char* nombre;
-    bool valido;
-    int64_t documentos;
-    int64_t importe;
-};
-
-TEST(ExtraeInformacionDeDirectorio, LeeLosDosUltimosTrozos)
-{
-    const tCasoDirectorio casos[] = {
-        {"000001_PAGO201601_3_15000/", true, 3, 15000},
-        {"/tmp/x/000002_A_B_C_7_100", true, 7, 100},
-        {"000003__0_0\\", true, 0, 0},
-        {"PAGO201601_3_15000", true, 3, 15000},
-        {"000004_P_3_150.00", false, 0, 0},
-        {"000005_P_tres_100", false, 0, 0},
-        {"3_15000", false, 0, 0},
-        {"", false, 0, 0},
-    };
-    for (const auto& caso : casos) {
-        int64_t documentos = 0;
-        int64_t importe = 0;
-        EXPECT_EQ(extraeInformacionDeDirectorio(caso.nombre, documentos, importe), caso.valido) << caso.nombre;
-        if (!caso.valido) continue;
-        EXPECT_EQ(documentos, caso.documentos) << caso.nombre;
-        EXPECT_EQ(importe, caso.importe) << caso.nombre;
-    }
-}
 
 TEST_F(Particion, BorraDirectorioYFicherosDejaLaCarpeta)
 {

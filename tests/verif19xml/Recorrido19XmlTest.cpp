@@ -112,10 +112,9 @@ TEST_F(Recorrido19Xml, UnFicheroQueNoSeCargaDa4000YLaFaltaDeCabecera)
     EscribeFichero(fichero, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><GrpHdr>\n");
     ReiniciaContexto();
     tListaAvisos avisos;
-    int64_t documentos = -1;
-    int64_t centimos = -1;
+    tRespuestaVerificacion respuesta{.documentos = -1, .importe = -1};
     EXPECT_EQ(CompruebaValoresXsd19({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos},
-                                    fichero + "(Dat).txt", kDeclaracionCorrecta, documentos, centimos),
+                                    fichero + "(Dat).txt", kDeclaracionCorrecta, respuesta),
               1);
     ASSERT_EQ(avisos.ContadorErroneos(), 2u) << ComoTexto(avisos.Filas());
     EXPECT_EQ(avisos[0][0], "ERROR");
@@ -125,8 +124,9 @@ TEST_F(Recorrido19Xml, UnFicheroQueNoSeCargaDa4000YLaFaltaDeCabecera)
     EXPECT_EQ(avisos[0][4], "0");
     EXPECT_EQ(avisos[1][1], "1116");
     EXPECT_EQ(LeeFichero(fichero + "(Dat).txt"), ";;0;0\r\n");
-    EXPECT_EQ(documentos, 0);
-    EXPECT_EQ(centimos, 0);
+    EXPECT_EQ(respuesta.documentos, 0);
+    EXPECT_EQ(respuesta.importe, 0);
+    EXPECT_FALSE(respuesta.esDocumento);
 }
 
 TEST_F(Recorrido19Xml, LosHallazgosDeOtraVerificacionNoSeArrastran)
@@ -140,11 +140,11 @@ TEST_F(Recorrido19Xml, LosHallazgosDeOtraVerificacionNoSeArrastran)
     ReiniciaContexto();
     tListaAvisos avisos;
     avisos.Anade({"ERROR", "1210", "3", "de antes", "0"});
-    int64_t documentos = 0;
-    int64_t centimos = 0;
+    tRespuestaVerificacion respuesta;
     EXPECT_EQ(CompruebaValoresXsd19({.Fichero = fichero, .rutaPub = dirpub_, .ListaDeAvisos = avisos},
-                                    fichero + "(Dat).txt", kDeclaracionCorrecta, documentos, centimos),
+                                    fichero + "(Dat).txt", kDeclaracionCorrecta, respuesta),
               0);
+    EXPECT_TRUE(respuesta.esDocumento);
     EXPECT_EQ(avisos.ContadorErroneos(), 0u);
 }
 
