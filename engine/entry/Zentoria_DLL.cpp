@@ -19,7 +19,6 @@
 #include "engine/verif19xml/Verificacion19Xml.h"
 #include "engine/verif34xml/Verificacion34Xml.h"
 #include "shared/Llamada.h"
-#include "shared/MapaLineas.h"
 #include "shared/NombresInformes.h"
 #include "shared/Norma.h"
 #include "shared/Normas.h"
@@ -81,12 +80,12 @@ bool ProcesaFichero(const std::string& Fichero, const std::string& NombreFichero
     }
 
     // An XML file leaves the filter already re-broken into one element per
-    // line, so that a finding can name its line; the map tells where each of
-    // those lines began in the user's own file.
+    // line, so that a finding can name its line. The filter's map of those
+    // lines to the user's file is not asked for until findings carry it: it
+    // costs as much again as the filter on a file of many elements.
     tAjustesFiltro ajustes;
-    tMapaLineas mapaLineas;
     if (!AplicaFiltroCaracteres(Fichero, nombres.FicheroCopia, nombres.FicheroFiltrado, nombres.FicheroErroresAjuste,
-                                esPlano, ajustes, kCaracteresListados, tSalidaXml::Formalizada, &mapaLineas))
+                                esPlano, ajustes, kCaracteresListados, tSalidaXml::Formalizada))
         return false;
 
     // The desktop program never passes a norm of its own; such a file is only filtered.
