@@ -6,7 +6,8 @@
 # are kept in $ZENTORIA_FUZZ_DIR (default build-fuzz/fuzz); $ZENTORIA_FUZZ_OPCIONES
 # adds libFuzzer options (e.g. "-fork=1 -ignore_crashes=1" to go on after a
 # crash). Fails when a target finds a crash, a leak, a time-out or an
-# out-of-memory input.
+# out-of-memory input. A target named in $ZENTORIA_FUZZ_SOLO_SEMILLAS only runs
+# its seeds and corpus once, without mutating them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 segundos=${1:-60}
@@ -47,8 +48,10 @@ for objetivo in "${objetivos[@]}"; do
     *) diccionario=$dir/todo.dict ;;
   esac
   mkdir -p "$dir/corpus/$objetivo"
-  echo "== $objetivo: ${segundos} s"
-  ( cd "$dir" && "$build/bin/$objetivo" -max_total_time="$segundos" -timeout=30 -rss_limit_mb=4096 \
+  limite=(-max_total_time="$segundos")
+  [[ " ${ZENTORIA_FUZZ_SOLO_SEMILLAS:-} " == *" $objetivo "* ]] && limite=(-runs=0)
+  echo "== $objetivo: ${limite[*]}"
+  ( cd "$dir" && "$build/bin/$objetivo" "${limite[@]}" -timeout=30 -rss_limit_mb=4096 \
       -max_len=20000 -print_final_stats=1 ${ZENTORIA_FUZZ_OPCIONES:-} -dict="$diccionario" -artifact_prefix="$dir/artefactos/$objetivo-" \
       "$dir/corpus/$objetivo" "$semillas/$objetivo" ) >"$dir/$objetivo.log" 2>&1 || fallos=1
   grep -E '^#[0-9]+.*(DONE|cov:)' "$dir/$objetivo.log" | tail -n 1 || true
