@@ -33,6 +33,7 @@ struct tAcreedores {
     std::string Nombre_ordenante;
     std::string isoPais;
     std::string direccion;
+    tDireccionParte direccionPostal;
     std::string cuenta;
     std::string moneda;
     std::string bic;
@@ -79,6 +80,7 @@ struct tDeudores {
     std::string isoPais;
     std::string direccion;
     std::string direccion2;
+    tDireccionParte direccionPostal;
     std::string cuenta;
     std::string divisa;
     std::string conceptoNoEstructurado;

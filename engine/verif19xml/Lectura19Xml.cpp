@@ -163,7 +163,8 @@ void LeeDeudor(const IXMLPartyIdentification32& deudor, tDeudores& d, tIndicador
     lugares.Lee(d.nombreDeudor, deudor.Lee_Nm());
     LeeParte(deudor, {}, d.opcionalesDeudor, lugares);
     if (deudor.Existe("PstlAdr"))
-        LeeDireccion(deudor.Get_PstlAdr(), {d.isoPais, d.direccion, d.direccion2, f.MasDeDosLineasDeDireccionAdeudo},
+        LeeDireccion(deudor.Get_PstlAdr(),
+                     {d.isoPais, d.direccion, d.direccion2, f.MasDeDosLineasDeDireccionAdeudo, d.direccionPostal},
                      lugares);
     if (deudor.Existe("CtctDtls")) {
         const auto contacto = deudor.Get_CtctDtls();
@@ -233,7 +234,8 @@ void LeeBloque(const IXMLPaymentInstructionInformation4& pago, tAcreedores& a, t
         lugares.Lee(a.Nombre_ordenante, acreedor.Lee_Nm());
         std::string segundaLinea; // only a debtor's is looked at
         if (acreedor.Existe("PstlAdr"))
-            LeeDireccion(acreedor.Get_PstlAdr(), {a.isoPais, a.direccion, segundaLinea, f.MasDeDosLineasDeDireccion},
+            LeeDireccion(acreedor.Get_PstlAdr(),
+                         {a.isoPais, a.direccion, segundaLinea, f.MasDeDosLineasDeDireccion, a.direccionPostal},
                          lugares);
     }
     if (pago.Existe("CdtrAcct")) {

@@ -32,6 +32,11 @@ tCampoXml Documentos(const tDatosReglaBloque& b) { return b.acreedor().documento
 tCampoXml Importes(const tDatosReglaBloque& b) { return b.acreedor().importes; }
 tCampoXml Nombre(const tDatosReglaBloque& b) { return b.acreedor().Nombre_ordenante; }
 tCampoXml Pais(const tDatosReglaBloque& b) { return b.acreedor().isoPais; }
+tCampoXml DireccionPostal(const tDatosReglaBloque& b) { return b.acreedor().direccionPostal.existe; }
+tFaltaDireccion FaltaDireccion(const tDatosReglaBloque& b)
+{
+    return DevuelveFaltaDireccion(b.acreedor().direccionPostal, b.acreedor().fechaCobro);
+}
 tCampoXml Bic(const tDatosReglaBloque& b) { return b.acreedor().bic; }
 tCampoXml ExisteBic(const tDatosReglaBloque& b) { return b.indicadores().ExisteBicAcreedor; }
 tCampoXml OtraEntidad(const tDatosReglaBloque& b) { return b.indicadores().ExisteOthrEnCdtrAgt; }
@@ -94,6 +99,8 @@ const tReglaBloque kReglasBloque[] = {
     {1105,
      [](const auto& b) { return tCampoXml(b.indicadores().MasDeDosLineasDeDireccion); },
      [](const auto& b) { return b.indicadores().MasDeDosLineasDeDireccion; }},
+    {1240, DireccionPostal, [](const auto& b) { return FaltaDireccion(b) == tFaltaDireccion::SoloLineas; }},
+    {1241, DireccionPostal, [](const auto& b) { return FaltaDireccion(b) == tFaltaDireccion::Incompleta; }},
     {1031,
      [](const auto& b) { return tCampoXml(b.acreedor().cuenta); },
      [](const auto& b) { return !verificaCodigoIBAN(b.acreedor().cuenta); }},

@@ -51,6 +51,11 @@ tCampoXml Importe(const tDatosReglaAdeudo& d) { return d.adeudo().importe; }
 tCampoXml Bic(const tDatosReglaAdeudo& d) { return d.adeudo().bic; }
 tCampoXml Cuenta(const tDatosReglaAdeudo& d) { return d.adeudo().cuenta; }
 tCampoXml NombreDeudor(const tDatosReglaAdeudo& d) { return d.adeudo().nombreDeudor; }
+tCampoXml DireccionPostal(const tDatosReglaAdeudo& d) { return d.adeudo().direccionPostal.existe; }
+tFaltaDireccion FaltaDireccion(const tDatosReglaAdeudo& d)
+{
+    return DevuelveFaltaDireccion(d.adeudo().direccionPostal, d.acreedor().fechaCobro);
+}
 tCampoXml ReferenciaAcreedor(const tDatosReglaAdeudo& d) { return d.indicadores().ReferenciaAcreedorEnAdeudo; }
 tCampoXml ContenidoMandatoOriginal(const tDatosReglaAdeudo& d)
 {
@@ -310,6 +315,8 @@ const tReglaAdeudo kReglasAdeudo[] = {
     {1107,
      [](const auto& d) { return tCampoXml(d.indicadores().MasDeDosLineasDeDireccionAdeudo); },
      [](const auto& d) { return d.indicadores().MasDeDosLineasDeDireccionAdeudo; }},
+    {1240, DireccionPostal, [](const auto& d) { return FaltaDireccion(d) == tFaltaDireccion::SoloLineas; }},
+    {1241, DireccionPostal, [](const auto& d) { return FaltaDireccion(d) == tFaltaDireccion::Incompleta; }},
     {.cuando = [](const auto& d) { return d.indicadores().aExisteBloqueDeudorInfPago; },
      .comprobacion = CompruebaDeudor},
     // A debtor without account must be reachable by post: a first address

@@ -27,7 +27,8 @@ void LeeDireccionDeParte(const IXMLPartyIdentification32& elemento, tInformacion
 {
     if (!elemento.Existe("PstlAdr")) return;
     std::string segundaLinea; // not looked at in a transfer
-    LeeDireccion(elemento.Get_PstlAdr(), {parte.pais, parte.direccion, segundaLinea, masDeDosLineas}, lugares);
+    LeeDireccion(elemento.Get_PstlAdr(),
+                 {parte.pais, parte.direccion, segundaLinea, masDeDosLineas, parte.direccionPostal}, lugares);
 }
 
 // An ultimate party's address is only looked at for being there.

@@ -5,6 +5,7 @@
 #include "engine/checks/Cadenas.h"
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/xmlcomun/CamposXml.h"
+#include "engine/xmlcomun/VerificacionPartes.h"
 #include "shared/Codificacion.h"
 #include "shared/Tipos.h"
 
@@ -36,6 +37,14 @@ tCampoXml NombreUltimo(const tDatosPago34& d) { return Ultimo(d).nombre; }
 tCampoXml OtraEntidad(const tDatosPago34& d) { return d.indicadores.OthrDentroDeDbrtAgt; }
 std::string_view PaisDelBic(const tDatosPago34& d) { return Trozo(P(d).BICEntidadOrdenante, 5, 2); }
 bool HayBic(const tDatosPago34& d) { return !P(d).BICEntidadOrdenante.empty(); }
+
+tCampoXml DireccionOrdenante(const tDatosPago34& d) { return Ordenante(d).direccionPostal.existe; }
+// Cheque blocks are outside the structured-address rule.
+tFaltaDireccion FaltaDireccion(const tDatosPago34& d)
+{
+    if (P(d).esBloqueCheques) return tFaltaDireccion::Ninguna;
+    return DevuelveFaltaDireccion(Ordenante(d).direccionPostal, P(d).FechaDeEjecucion);
+}
 
 // The BIC rows only look at a BIC when no other identification stands for it.
 bool BicSinOtra(const tDatosPago34& d) { return !d.indicadores.ExisteOthrEnDbtrAgt; }
@@ -115,6 +124,8 @@ const tRegla kReglasPago[] = {
     {2089,
      [](const auto& d) { return tCampoXml(d.indicadores.MasDeDosLineasDeDireccionOrd); },
      [](const auto& d) { return d.indicadores.MasDeDosLineasDeDireccionOrd; }},
+    {2240, DireccionOrdenante, [](const auto& d) { return FaltaDireccion(d) == tFaltaDireccion::SoloLineas; }},
+    {2241, DireccionOrdenante, [](const auto& d) { return FaltaDireccion(d) == tFaltaDireccion::Incompleta; }},
 
     // The originator's account: an IBAN, never another identification.
     {2018, [](const auto& d) { return tCampoXml(P(d).IdentificacionBBAN); },

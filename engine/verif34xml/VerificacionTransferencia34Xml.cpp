@@ -8,6 +8,7 @@
 #include "engine/checks/UtilesGlobales.h"
 #include "engine/verif34xml/VerificacionAdicionales34Xml.h"
 #include "engine/xmlcomun/CamposXml.h"
+#include "engine/xmlcomun/VerificacionPartes.h"
 #include "shared/Codificacion.h"
 #include "shared/Tipos.h"
 
@@ -44,6 +45,13 @@ bool NoSepa(const tDatos& d) { return d.clase() == kTransferenciaNoSepa; }
 bool Cheque(const tDatos& d) { return d.clase() == kCheque; }
 bool NoSepaOCheque(const tDatos& d) { return !Sepa(d); }
 
+// Cheque blocks are outside the structured-address rule.
+tFaltaDireccion FaltaDireccion(const tDatos& d)
+{
+    if (P(d).esBloqueCheques) return tFaltaDireccion::Ninguna;
+    return DevuelveFaltaDireccion(T(d).DatosBeneficiario.direccionPostal, P(d).FechaDeEjecucion);
+}
+
 bool Presente(std::string_view valor) { return !valor.empty(); }
 bool ConValor(std::string_view valor) { return !EsBlanco(valor); }
 bool MasLargoQue(std::string_view texto, std::size_t largo) { return NumeroCaracteres(texto) > largo; }
@@ -55,6 +63,7 @@ tCampoXml NombreBeneficiario(const tDatos& d) { return T(d).DatosBeneficiario.no
 tCampoXml CuentaBeneficiario(const tDatos& d) { return FT(d).ExisteCdtrAcct; }
 tCampoXml GastosPropios(const tDatos& d) { return T(d).ClausulaDeGastos; }
 tCampoXml GastosBloque(const tDatos& d) { return P(d).clausulaDeGastos; }
+tCampoXml DireccionBeneficiario(const tDatos& d) { return T(d).DatosBeneficiario.direccionPostal.existe; }
 const std::string& BicBeneficiario(const tDatos& d) { return T(d).BICEntidadBeneficiario; }
 std::string_view PaisBicBeneficiario(const tDatos& d) { return Trozo(T(d).BICEntidadBeneficiario, 5, 2); }
 bool BicFacilitado(const tDatos& d) { return Presente(BicBeneficiario(d)) && BicBeneficiario(d) != kNoFacilitado; }
@@ -394,6 +403,8 @@ const tRegla kReglasPartesYConcepto[] = {
     {2090,
      [](const auto& d) { return tCampoXml(FT(d).MasDeDosLineasDeDireccionTrans); },
      [](const auto& d) { return FT(d).MasDeDosLineasDeDireccionTrans; }},
+    {2240, DireccionBeneficiario, [](const auto& d) { return FaltaDireccion(d) == tFaltaDireccion::SoloLineas; }},
+    {2241, DireccionBeneficiario, [](const auto& d) { return FaltaDireccion(d) == tFaltaDireccion::Incompleta; }},
     {2119,
      [](const auto& d) { return tCampoXml(T(d).DatosBeneficiario.pais); },
      [](const auto& d) { return Presente(T(d).DatosBeneficiario.pais) && !compruebaIso(T(d).DatosBeneficiario.pais); }},

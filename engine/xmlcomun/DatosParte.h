@@ -4,11 +4,21 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/checks/Direcciones.h"
+
+// A party's postal address as the structured-address rule judges it; both
+// facts are noted at the PstlAdr element.
+struct tDireccionParte {
+    bool existe = false;
+    tDireccionPostal forma;
+};
+
 // Identification and address of one party as read from an XML message.
 struct tInformacionOrdyBenef {
     std::string nombre;
     std::string pais;
     std::string direccion;
+    tDireccionParte direccionPostal;
     bool esPersonaFisica = false;
     bool esPersonaJuridica = false;
     bool existeNombreEsquema = false;

@@ -120,6 +120,16 @@ void LeeDireccion(const IXMLPostalAddress6& direccion, const tDireccionLeida& le
     lugares.Lee(leida.segundaLinea, {lineas.Get_Item(1), lineas.LineaItem(1)});
     leida.masDeDosLineas = lineas.Count() > 2;
     lugares.Anota(leida.masDeDosLineas, lineas.LineaItem(0));
+    tDireccionPostal& forma = leida.postal.forma;
+    forma.poblacion = !EsBlanco(direccion.Get_TwnNm());
+    forma.pais = !EsBlanco(leida.pais);
+    forma.lineas = lineas.Count();
+    forma.otrosElementos = false;
+    for (const std::string_view nombre : {"Dept", "SubDept", "StrtNm", "BldgNb", "PstCd", "CtrySubDvsn"})
+        forma.otrosElementos =
+            forma.otrosElementos || direccion.Presencia(nombre) == VistaXml::tPresencia::ConContenido;
+    leida.postal.existe = true;
+    lugares.Anota(leida.postal.existe, direccion.Linea());
 }
 
 void LeeProposito(const IXMLPurpose2Choice& proposito, std::string& codigo, std::string& propietario,

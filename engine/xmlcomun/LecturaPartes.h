@@ -32,12 +32,14 @@ void LeeEntidad(const TiposComunes::IXMLBranchAndFinancialInstitutionIdentificat
                 bool& existeBic, std::string& otra, bool& existeOtra, tLugaresXml& lugares);
 
 // Where a postal address is read to: its country, its first two address
-// lines and whether it has more than two (noted at the first).
+// lines and whether it has more than two (noted at the first), and which
+// elements it gives, for the structured-address rule.
 struct tDireccionLeida {
     std::string& pais;
     std::string& primeraLinea;
     std::string& segundaLinea;
     bool& masDeDosLineas;
+    tDireccionParte& postal;
 };
 void LeeDireccion(const TiposComunes::IXMLPostalAddress6& direccion, const tDireccionLeida& leida,
                   tLugaresXml& lugares);

@@ -58,3 +58,18 @@ void CompruebaReferenciaAcreedor(const std::string& identificador, bool esPresen
     for (const int32_t codigo : DevuelveErroresRefAcreedorXML(identificador, esPresentador))
         registro.Registra(codigo, posicion, identificador);
 }
+
+tFaltaDireccion DevuelveFaltaDireccion(const tDireccionParte& direccion, std::string_view fechaSolicitada)
+{
+    const tDireccionPostal& forma = direccion.forma;
+    if (!direccion.existe || forma.lineas > 2 || !ExigeDireccionEstructurada(fechaSolicitada))
+        return tFaltaDireccion::Ninguna;
+    switch (ClasificaDireccion(forma)) {
+    case tFormaDireccion::SoloLineas:
+        return forma.pais ? tFaltaDireccion::SoloLineas : tFaltaDireccion::Ninguna;
+    case tFormaDireccion::Incompleta:
+        return tFaltaDireccion::Incompleta;
+    default:
+        return tFaltaDireccion::Ninguna;
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/xmlcomun/ReglasXml.h"
@@ -65,3 +66,10 @@ private:
 // Checks the name (when the figure has a code for it) and the identification
 // of an ultimate party or a debtor.
 void CompruebaOtraParte(const tInformacionOrdyBenef& p, const tCodigosFigura& c, tParte& parte);
+
+// What the structured-address rule finds in a party's address in a block
+// requested on that date: nothing, an address in free lines only, or one
+// without its town or its country. Free lines without a country, and more
+// than two lines, keep their own findings and draw no second one.
+enum class tFaltaDireccion { Ninguna, SoloLineas, Incompleta };
+tFaltaDireccion DevuelveFaltaDireccion(const tDireccionParte& direccion, std::string_view fechaSolicitada);

@@ -140,3 +140,23 @@ std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocur
     }
     return "";
 }
+
+void CambiaDireccion(const TiposComunes::IXMLPostalAddress6& direccion, const tDireccionDePrueba& nueva)
+{
+    xmlNode* nodo = direccion.NodoLibxml();
+    while (xmlNode* hijo = nodo->children) {
+        xmlUnlinkNode(hijo);
+        xmlFreeNode(hijo);
+    }
+    if (*nueva.calle != '\0') direccion.Set_StrtNm(nueva.calle);
+    if (*nueva.postal != '\0') direccion.Set_PstCd(nueva.postal);
+    if (*nueva.poblacion != '\0') direccion.Set_TwnNm(nueva.poblacion);
+    if (*nueva.pais != '\0') direccion.Set_Ctry(nueva.pais);
+    for (int i = 1; i <= nueva.lineas; ++i) direccion.Get_AdrLine().Add("LINEA " + std::to_string(i));
+}
+
+void SoloLineasSinPais(const TiposComunes::IXMLPostalAddress6& direccion)
+{
+    Quita(direccion, "TwnNm");
+    Quita(direccion, "Ctry");
+}

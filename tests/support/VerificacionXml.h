@@ -11,6 +11,7 @@
 #include "engine/checks/Importes.h"
 #include "engine/reports/ListadoAvisos.h"
 #include "engine/reports/Verificador.h"
+#include "engine/xml/TiposComunes.h"
 #include "engine/xml/VistaXml.h"
 #include "tests/support/Ficheros.h"
 
@@ -102,3 +103,16 @@ std::string FechaDentroDe(int dias);
 // Number, as text, of the n-th line (from 1) of the text that is, without its
 // surrounding blanks, exactly `linea`; "" when there is none.
 std::string NumeroLinea(std::string_view texto, std::string_view linea, int ocurrencia = 1);
+
+// A postal address rebuilt for the structured-address cases: each element
+// given, the rest left out ("" and 0 leave an element out).
+struct tDireccionDePrueba {
+    const char* calle = "";
+    const char* postal = "";
+    const char* poblacion = "";
+    const char* pais = "";
+    int lineas = 0;
+};
+void CambiaDireccion(const TiposComunes::IXMLPostalAddress6& direccion, const tDireccionDePrueba& nueva);
+// Free lines without town or country, as the address rules before the structured ones judge.
+void SoloLineasSinPais(const TiposComunes::IXMLPostalAddress6& direccion);

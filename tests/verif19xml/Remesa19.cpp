@@ -65,6 +65,7 @@ void LlenaAdeudo(const IXMLDirectDebitTransactionInformation9& adeudo, int bloqu
     adeudo.Get_DbtrAgt().Get_FinInstnId().Set_BIC(kDeudores[deudor].bic);
     const auto deudorXml = adeudo.Get_Dbtr();
     deudorXml.Set_Nm("DEUDOR " + n);
+    deudorXml.Get_PstlAdr().Set_TwnNm("MADRID");
     deudorXml.Get_PstlAdr().Set_Ctry("ES");
     deudorXml.Get_PstlAdr().Get_AdrLine().Add("CALLE DEL PINO " + std::to_string(j + 1));
     adeudo.Get_DbtrAcct().Get_Id().Set_IBAN(kDeudores[deudor].iban);
@@ -84,6 +85,7 @@ void LlenaBloque(const IXMLPaymentInstructionInformation4& pago, int bloque, int
     pago.Set_ReqdColltnDt(FechaDentroDe(30));
     const auto acreedor = pago.Get_Cdtr();
     acreedor.Set_Nm(datos.acreedor);
+    acreedor.Get_PstlAdr().Set_TwnNm("BARCELONA");
     acreedor.Get_PstlAdr().Set_Ctry("ES");
     acreedor.Get_PstlAdr().Get_AdrLine().Add("AVENIDA DIAGONAL 1");
     acreedor.Get_PstlAdr().Get_AdrLine().Add("08001 BARCELONA");

@@ -75,7 +75,7 @@ const tCasoRegla19 kCasosBloque[] = {
          Acreedor(r, 0).Set_Nm(nombre);
      },
      {}},
-    {"DireccionDelAcreedorSinPais", [](auto& r) { Quita(Acreedor(r, 0).Get_PstlAdr(), "Ctry"); }, {"1198"},
+    {"DireccionDelAcreedorSinPais", [](auto& r) { SoloLineasSinPais(Acreedor(r, 0).Get_PstlAdr()); }, {"1198"},
      EnBloque(0, "<Cdtr>", "<PstlAdr>"), "1"},
     {"PaisDelAcreedorInexistente", [](auto& r) { Acreedor(r, 0).Get_PstlAdr().Set_Ctry("XX"); }, {"1030"},
      EnBloque(0, "<PstlAdr>", "<Ctry>XX</Ctry>"), "1"},

@@ -316,7 +316,7 @@ const tCasoRegla19 kCasosAdeudo[] = {
     {"MovilValido", [](auto& r) { r.Adeudo(0, 1).Get_Dbtr().Get_CtctDtls().Set_MobNb("+34-612345678"); }, {}},
     {"CorreoErroneo", [](auto& r) { r.Adeudo(0, 1).Get_Dbtr().Get_CtctDtls().Set_EmailAdr("ana@correo"); },
      {"1231"}, EnAdeudo(0, 1, "<Dbtr>", "<EmailAdr>"), "1"},
-    {"DireccionDelDeudorSinPais", [](auto& r) { Quita(r.Adeudo(0, 1).Get_Dbtr().Get_PstlAdr(), "Ctry"); }, {"1200"},
+    {"DireccionDelDeudorSinPais", [](auto& r) { SoloLineasSinPais(r.Adeudo(0, 1).Get_Dbtr().Get_PstlAdr()); }, {"1200"},
      EnAdeudo(0, 1, "<Dbtr>", "<PstlAdr>"), "1"},
     {"PaisDelDeudorInexistente", [](auto& r) { r.Adeudo(0, 1).Get_Dbtr().Get_PstlAdr().Set_Ctry("XX"); }, {"1067"},
      EnAdeudo(0, 1, "<PstlAdr>", "<Ctry>XX</Ctry>"), "1"},

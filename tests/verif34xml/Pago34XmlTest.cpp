@@ -58,7 +58,7 @@ const tCasoRegla34 kCasos[] = {
     {"OrdenanteSepaDe36", [](auto& r) { Ordenante(r, 0).Set_Nm(std::string(36, 'N')); }, {}},
     {"OrdenanteNoSepaDe36", [](auto& r) { Ordenante(r, 1).Set_Nm(std::string(36, 'N')); }, {"2104"},
      EnBloque(1, "<Dbtr>", "<Nm>"), "2"},
-    {"DireccionSinPais", [](auto& r) { Quita(Ordenante(r, 0).Get_PstlAdr(), "Ctry"); }, {"2202"},
+    {"DireccionSinPais", [](auto& r) { SoloLineasSinPais(Ordenante(r, 0).Get_PstlAdr()); }, {"2202"},
      EnBloque(0, "<Dbtr>", "<PstlAdr>"), "1"},
     {"PaisInexistente", [](auto& r) { Ordenante(r, 0).Get_PstlAdr().Set_Ctry("XX"); }, {"2064"},
      EnBloque(0, "<PstlAdr>", "<Ctry>XX</Ctry>"), "1"},

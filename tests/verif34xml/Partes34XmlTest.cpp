@@ -141,7 +141,7 @@ const tCasoRegla34 kCasos[] = {
     {"BeneficiarioSepaDe36", [](auto& r) { Beneficiario(r, kSepa, 0).Set_Nm(std::string(36, 'B')); }, {}},
     {"BeneficiarioSepaDe71", [](auto& r) { Beneficiario(r, kSepa, 0).Set_Nm(std::string(71, 'B')); }, {"2107"},
      EnTransferencia(kSepa, 0, "<Cdtr>", "<Nm>"), "1"},
-    {"DireccionDelBeneficiarioSinPais", [](auto& r) { Quita(Beneficiario(r, kSepa, 1).Get_PstlAdr(), "Ctry"); },
+    {"DireccionDelBeneficiarioSinPais", [](auto& r) { SoloLineasSinPais(Beneficiario(r, kSepa, 1).Get_PstlAdr()); },
      {"2203"}, EnTransferencia(kSepa, 1, "<Cdtr>", "<PstlAdr>"), "1"},
     {"DireccionDeChequeDe51",
      [](auto& r) { Beneficiario(r, kCheques, 1).Get_PstlAdr().Get_AdrLine().Insert(0, std::string(51, 'D')); },

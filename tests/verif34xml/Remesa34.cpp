@@ -70,6 +70,7 @@ void LlenaTransferencia(const IXMLCreditTransferTransactionInformation10& t, int
     }
     const auto beneficiario = t.Get_Cdtr();
     beneficiario.Set_Nm("BENEFICIARIO " + n);
+    beneficiario.Get_PstlAdr().Set_TwnNm(bloque == tRemesa34::kBloqueNoSepa ? "ESTAMBUL" : "MADRID");
     beneficiario.Get_PstlAdr().Set_Ctry(bloque == tRemesa34::kBloqueNoSepa ? "TR" : "ES");
     beneficiario.Get_PstlAdr().Get_AdrLine().Add("CALLE DEL OLMO " + std::to_string(j + 1));
     t.Get_RmtInf().Get_Ustrd().Add("FACTURA " + n);
@@ -85,6 +86,7 @@ void LlenaBloque(const IXMLPaymentInstructionInformation3& pago, int bloque)
     pago.Set_ReqdExctnDt(FechaDentroDe(3));
     const auto ordenante = pago.Get_Dbtr();
     ordenante.Set_Nm(datos.ordenante);
+    ordenante.Get_PstlAdr().Set_TwnNm("BARCELONA");
     ordenante.Get_PstlAdr().Set_Ctry("ES");
     ordenante.Get_PstlAdr().Get_AdrLine().Add("AVENIDA DIAGONAL 1");
     ordenante.Get_PstlAdr().Get_AdrLine().Add("08001 BARCELONA");
