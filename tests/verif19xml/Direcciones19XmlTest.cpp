@@ -35,6 +35,12 @@ const tCasoRegla19 kCasos[] = {
      {"1240"}, kEnAcreedor, "1"},
     {"SoloLineasElDiaDelCambio", [](auto& r) { SoloLineasEl(r, "2026-11-15"); }, {"1240"}, kEnAcreedor, "1"},
     {"SoloLineasElDiaAnterior", [](auto& r) { SoloLineasEl(r, "2026-11-14"); }, {}},
+    {"UnBloqueAntesYOtroDespues",
+     [](auto& r) {
+         SoloLineasEl(r, "2026-11-14");
+         CambiaDireccion(r.Bloque(1).Get_Cdtr().Get_PstlAdr(), {.pais = "ES", .lineas = 2});
+     },
+     {"1240"}, EnBloque(1, "<Cdtr>", "<PstlAdr>"), "2"},
     {"DeudorEnSoloLineas", [](auto& r) { CambiaDireccion(DireccionDeudor(r), {.pais = "ES", .lineas = 1}); },
      {"1240"}, kEnDeudor, "1"},
     {"Hibrida",

@@ -39,6 +39,12 @@ const tCasoRegla34 kCasos[] = {
      kEnOrdenante, "1"},
     {"SoloLineasElDiaDelCambio", [](auto& r) { SoloLineasEl(r, "2026-11-15"); }, {"2240"}, kEnOrdenante, "1"},
     {"SoloLineasElDiaAnterior", [](auto& r) { SoloLineasEl(r, "2026-11-14"); }, {}},
+    {"UnBloqueAntesYOtroDespues",
+     [](auto& r) {
+         SoloLineasEl(r, "2026-11-14");
+         CambiaDireccion(DireccionOrdenante(r, kNoSepa), {.pais = "ES", .lineas = 2});
+     },
+     {"2240"}, EnBloque(kNoSepa, "<Dbtr>", "<PstlAdr>"), "2"},
     {"BeneficiarioNoSepaEnSoloLineas",
      [](auto& r) { CambiaDireccion(DireccionBeneficiario(r, kNoSepa), {.pais = "TR", .lineas = 1}); }, {"2240"},
      EnTransferencia(kNoSepa, 1, "<Cdtr>", "<PstlAdr>"), "2"},
