@@ -9,6 +9,7 @@
 #include "client/CopiaDeTrabajo.h"
 #include "client/Hallazgos.h"
 #include "client/TextoPlano.h"
+#include "client/TextosVerificacion.h"
 #include "shared/Codificacion.h"
 #include "shared/NombresInformes.h"
 #include "shared/Norma.h"
@@ -330,11 +331,11 @@ std::string_view DevuelveVeredictoInforme(int32_t tipoHallazgos)
 {
     switch (tipoHallazgos) {
     case 1:
-        return "LA REMESA ES CORRECTA CON AVISOS";
+        return kRemesaConAvisos;
     case 2:
-        return "LA REMESA ES CORRECTA";
+        return kRemesaCorrecta;
     default:
-        return "LA REMESA ES ERRÓNEA";
+        return kRemesaErronea;
     }
 }
 

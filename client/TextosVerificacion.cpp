@@ -6,11 +6,11 @@ std::string DevuelveMensajeVeredicto(const tResultadoVerificacion& resultado)
 {
     switch (resultado.veredicto) {
     case tVeredicto::Correcta:
-        return "LA REMESA ES CORRECTA";
+        return std::string(kRemesaCorrecta);
     case tVeredicto::CorrectaConAvisos:
-        return "LA REMESA ES CORRECTA CON AVISOS";
+        return std::string(kRemesaConAvisos);
     case tVeredicto::Erronea:
-        return "LA REMESA ES ERRÓNEA";
+        return std::string(kRemesaErronea);
     case tVeredicto::NormaDesconocida:
         return "El fichero no responde a ninguna norma conocida : " + resultado.motivo;
     case tVeredicto::Ilegible:

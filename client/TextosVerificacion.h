@@ -8,6 +8,11 @@
 #include "client/Hallazgos.h"
 #include "client/VerificaFichero.h"
 
+// The verdict's words, the same in every output (text, JSON, report, window).
+inline constexpr std::string_view kRemesaCorrecta = "LA REMESA ES CORRECTA";
+inline constexpr std::string_view kRemesaConAvisos = "LA REMESA ES CORRECTA CON AVISOS";
+inline constexpr std::string_view kRemesaErronea = "LA REMESA ES ERRÓNEA";
+
 // "LA REMESA ES CORRECTA", "LA REMESA ES CORRECTA CON AVISOS", "LA REMESA ES
 // ERRÓNEA", the unknown-norm message followed by what was found instead,
 // "No se puede leer el fichero", or "No se puede verificar el fichero: "
